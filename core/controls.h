@@ -10,10 +10,10 @@
 // Click handler inside the call (both only when the value really changes);
 // captions, visibility and enabled states run nothing.
 
-#include "control_id.h"
-
 #include <string>
 #include <string_view>
+
+#include "control_id.h"
 
 namespace cambrel {
 
@@ -41,13 +41,16 @@ public:
 
     virtual void setEnabled(ButtonRef button, bool enabled) = 0;
     virtual bool isSelected(OptionRef option) const = 0;
+    // Selects an option button and clears the others of its group; runs its
+    // Click handler when it was not selected before.
+    virtual void selectOption(OptionRef option) = 0;
 
     // Moves the keyboard focus to a text box or list.
     virtual void setFocus(Control c) = 0;
 
     // Typed shorthands used throughout the exercise code.
-    std::string caption(LabelRef l) const { return caption(Control{l}); }
-    void setCaption(LabelRef l, std::string_view s) { setCaption(Control{l}, s); }
+    std::string caption(LabelRef l) const { return caption(static_cast<Control>(l)); }
+    void setCaption(LabelRef l, std::string_view s) { setCaption(static_cast<Control>(l), s); }
     void show(Control c) { setShown(c, true); }
     void hide(Control c) { setShown(c, false); }
 };

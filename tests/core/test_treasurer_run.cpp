@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
+
+#include "core/trader_run.h"
+#include "core/treasurer_run.h"
+#include "scenario_fixture.h"
+
+namespace cambrel {
+namespace {
+
+using testing::ScenarioFixture;
+using Captions = std::vector<std::pair<LabelRef, std::string>>;
+
+struct SolutionCase {
+    std::string name;
+    int question;  // 4: a), 5: b)
+    int days;
+    std::string forward;
+    Captions expected;
+};
+
+void PrintTo(const SolutionCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class TreasurerSolution : public ::testing::TestWithParam<SolutionCase> {};
+
+TEST_P(TreasurerSolution, WritesEveryCaptionOfThePanel)
+{
+    ScenarioFixture f;
+    f.setDays(GetParam().days);
+    f.c.setText(ctl::txtForward, GetParam().forward);
+    f.showQuestion(GetParam().question);
+    runTreasurerFormat(f.c, f.s);
+    for (const auto& [label, text] : GetParam().expected) {
+        EXPECT_EQ(f.cap(label), text) << objectName(label);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Examples, TreasurerSolution,
+    ::testing::Values(
+        SolutionCase{
+            "a_90_days",
+            4,
+            90,
+            "0.495",
+            {{ctl::lblPrice, "500,000 US$s"},
+             {ctl::lblRate, "0.1"},
+             {ctl::lblCurrency1, "360/ 90"},
+             {ctl::lblProduct1, "12,500.00 US$s"},
+             {ctl::lblProduct2, "12,500.00"},
+             {ctl::lblDeposit, "360/ 90"},
+             {ctl::lblAnnualPeriods, "500,000"},
+             {ctl::lblProduct3, "10.00%"},
+             {ctl::lblCaption,
+              "- Put 500,000 US$s in a US Bank and earn interest for 90 days.\r\n"
+              "- His interest gains for 90 days is 12,500.00 US$s.\r\n- Annualized Yield is 10.00%."}}},
+        SolutionCase{
+            "b_90_days",
+            5,
+            90,
+            "0.495",
+            {{ctl::lblPrice, "250,000 Pounds"},
+             {ctl::lblRate, "0.05"},
+             {ctl::lblCurrency1, "360/ 90"},
+             {ctl::lblProduct1, "3,125.00 Pounds"},
+             {ctl::lblProduct2, "253,125"},
+             {ctl::lblDeposit, "US$"},
+             {ctl::lblAnnualPeriods, "0.495 Pounds"},
+             {ctl::lblProduct3, "511,364 US$s"},
+             {ctl::lblProduct4, "11,364"},
+             {ctl::lblRate3, "360/ 90"},
+             {ctl::lblCurrency5, "500,000"},
+             {ctl::lblProduct5, "9.09%"},
+             {ctl::lblTop, "511,364"},
+             {ctl::lblCurrency2, "US$s"},
+             {ctl::lblOperator6, "-"},
+             {ctl::lblBottom, "500,000"},
+             {ctl::lblCurrency3, "US$s"},
+             {ctl::lblAnswer, "11,364 US$s"},
+             {ctl::lblCaption,
+              "- Convert 500,000 US$s into  Pounds using spot rate (250,000 Pounds).\r\n"
+              "- Put it in a British Bank and earn interest for 90 days: 3,125.00 Pounds.\r\n"
+              "- Buy a forward contract for 511,364 US$s (principle and interest), to avoid currency "
+              "risk.\r\n- Net Gain is 11,364 US$s.\r\n- Annualized Yield is 9.09%."}}},
+        SolutionCase{"b_negative_gain",
+                     5,
+                     90,
+                     "0.51",
+                     {{ctl::lblProduct3, "496,324 US$s"},
+                      {ctl::lblTop, "496,324"},
+                      {ctl::lblBottom, "500,000"},
+                      {ctl::lblOperator6, "-"},
+                      {ctl::lblAnswer, "-3,676 US$s"},
+                      {ctl::lblProduct4, "-3,676"},
+                      {ctl::lblProduct5, "-2.94%"}}},
+        SolutionCase{"a_270_days",
+                     4,
+                     270,
+                     "0.495",
+                     {{ctl::lblCurrency1, "360/ 270"},
+                      {ctl::lblProduct1, "37,500.00 US$s"},
+                      {ctl::lblProduct2, "37,500.00"},
+                      {ctl::lblProduct3, "10.00%"}}},
+        SolutionCase{"b_270_days",
+                     5,
+                     270,
+                     "0.495",
+                     {{ctl::lblProduct1, "9,375.00 Pounds"},
+                      {ctl::lblProduct2, "259,375"},
+                      {ctl::lblProduct3, "523,990 US$s"},
+                      {ctl::lblAnswer, "23,990 US$s"},
+                      {ctl::lblProduct5, "6.40%"}}}),
+    [](const auto& row) { return row.param.name; });
+
+TEST(TreasurerTexts, StartUpScenarioGivesTheThreeTexts)
+{
+    ScenarioFixture f;
+    runTreasurerFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblProblem(1)), "1) A US treasurer has 500,000 US$s to invest for 90 days.");
+    EXPECT_EQ(
+        f.cap(ctl::lblQuestion(4)),
+        "a) If the US treasurer keeps his money at home (in US), how much INTEREST will he EARN and what "
+        "will be his ANNUALIZED YIELD?");
+    EXPECT_EQ(
+        f.cap(ctl::lblQuestion(5)),
+        "b) If the US treasurer moves his money to Britain and buys a forward contract for the interest and "
+        "principle to avoid currency risk, what will be his NET GAIN and his ANNUALIZED YIELD?");
+    // The answer block is hidden by every run, even with the frames hidden.
+    for (Control item : ControlList{ctl::lblOperator6, ctl::lblTop, ctl::lblBottom, ctl::lblAnswer,
+                                    ctl::Line10, ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox}) {
+        EXPECT_FALSE(f.c.isShown(item)) << objectName(item);
+    }
+    EXPECT_EQ(f.cap(ctl::lblPrice), "lblPrice");
+}
+
+TEST(TreasurerTexts, FundsArticleAndPlurals)
+{
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {"2500.75", 10, "1) A US treasurer has 2,501 US$s to invest for 90 days."},
+        {"0.4", 10, "1) A US treasurer has  US$s to invest for 90 days."},
+        {"500000", 0, "1) A Austrian treasurer has 500,000 Schillings to invest for 90 days."},
+        {"500000", 6, "1) A Japanese treasurer has 500,000 Yens to invest for 90 days."},
+        {"500000", 2, "1) A Canadian treasurer has 500,000 Can Dollars to invest for 90 days."},
+    };
+    for (const auto& [funds, investor, expected] : cases) {
+        ScenarioFixture f;
+        f.c.setText(ctl::txtPrice, funds);
+        f.setCountries(investor, investor == 1 ? 10 : 1);
+        runTreasurerFormat(f.c, f.s);
+        EXPECT_EQ(f.cap(ctl::lblProblem(1)), expected);
+    }
+}
+
+TEST(TreasurerSolution, FundsWithDecimalsAreRoundedInTextsOnly)
+{
+    ScenarioFixture f;
+    f.c.setText(ctl::txtPrice, "2500.75");
+    f.showQuestion(4);
+    runTreasurerFormat(f.c, f.s);
+    // 2500.75 x 0.1 / 4 = 62.51875, not 2501 x 0.1 / 4 = 62.525
+    EXPECT_EQ(f.cap(ctl::lblProduct1), "62.52 US$s");
+    EXPECT_EQ(f.cap(ctl::lblAnnualPeriods), "2,501");
+    EXPECT_EQ(f.cap(ctl::lblPrice), "2,501 US$s");
+}
+
+TEST(TreasurerSolution, ZeroDepositRateGivesZeroInterestWithoutDividing)
+{
+    ScenarioFixture f;
+    f.c.setText(ctl::txtDepositRate2, "0");
+    f.showQuestion(4);
+    runTreasurerFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblProduct1), ".00 US$s");
+    EXPECT_EQ(f.cap(ctl::lblProduct2), ".00");
+    EXPECT_EQ(f.cap(ctl::lblProduct3), "0.00%");
+}
+
+TEST(TreasurerSolution, QuestionBShowsItsRowsAndQuestionALeavesThemHidden)
+{
+    const std::vector<Control> bOnly{
+        ctl::lblOperator6, ctl::lblTop,       ctl::lblBottom,    ctl::lblAnswer,    ctl::Line10,
+        ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox, ctl::lblProduct4,  ctl::lblRate3,
+        ctl::lblCurrency5, ctl::lblProduct5,  ctl::Line2,        ctl::lblOperator7, ctl::lblOperator8};
+    ScenarioFixture f;
+    for (Control item : bOnly) f.c.hide(item);
+    f.showQuestion(5);
+    runTreasurerFormat(f.c, f.s);
+    for (Control item : bOnly) EXPECT_TRUE(f.c.isShown(item)) << objectName(item);
+
+    // Back to question a): the answer block is hidden again and lblPrice is the home funds.
+    f.showQuestion(4);
+    runTreasurerFormat(f.c, f.s);
+    for (Control item : ControlList{ctl::lblAnswer, ctl::lblAnswerBox, ctl::lblTop}) {
+        EXPECT_FALSE(f.c.isShown(item)) << objectName(item);
+    }
+    EXPECT_EQ(f.cap(ctl::lblPrice), "500,000 US$s");
+    EXPECT_FALSE(f.c.isShown(ctl::Line1));
+}
+
+TEST(TreasurerSolution, TraderPlusSignIsReplacedByMinus)
+{
+    ScenarioFixture f;
+    f.showQuestion(0);
+    runTraderFormat(f.c, f.s);
+    ASSERT_EQ(f.cap(ctl::lblOperator6), "+");
+    f.showQuestion(5);
+    runTreasurerFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblOperator6), "-");
+}
+
+TEST(TreasurerSolution, QuestionAIgnoresTheTargetCountryAndItsRate)
+{
+    ScenarioFixture f;
+    f.showQuestion(4);
+    runTreasurerFormat(f.c, f.s);
+    const std::string notes = f.cap(ctl::lblCaption);
+    const std::string yield = f.cap(ctl::lblProduct3);
+    f.c.setText(ctl::txtDepositRate1, "0.2");
+    f.setCountries(10, 4);
+    runTreasurerFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblCaption), notes);
+    EXPECT_EQ(f.cap(ctl::lblProduct3), yield);
+}
+
+TEST(TreasurerSolution, WithoutTheProblemFrameTheRunStopsAfterTheTexts)
+{
+    ScenarioFixture f;
+    f.showQuestion(5);
+    f.c.hide(ctl::fraProblem);
+    runTreasurerFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblProblem(1)), "1) A US treasurer has 500,000 US$s to invest for 90 days.");
+    EXPECT_EQ(f.cap(ctl::lblAnswer), "lblAnswer");
+    EXPECT_EQ(f.cap(ctl::lblCurrency1), "lblCurrency1");
+}
+
+}  // namespace
+}  // namespace cambrel
