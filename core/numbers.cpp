@@ -1,0 +1,341 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "numbers.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <limits>
+#include <system_error>
+
+namespace cambrel {
+
+namespace {
+
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+std::string_view trimBlanks(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// Digits with at most one "." and at least one digit; nothing else.
+bool isUnsignedDecimal(std::string_view text)
+{
+    bool seenPoint = false;
+    bool seenDigit = false;
+    for (char c : text) {
+        if (isDigit(c)) {
+            seenDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else {
+            return false;
+        }
+    }
+    return seenDigit;
+}
+
+// A number too small for the width becomes zero; one too large is no number
+// of that width at all, so that no infinity ever reaches a display.
+template <typename Real>
+std::optional<Real> readReal(std::string_view text)
+{
+    text = trimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (!isUnsignedDecimal(text)) {
+        return std::nullopt;
+    }
+    // from_chars rounds the decimal text straight to the width: going
+    // through a wider type first would round twice.
+    Real magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed);
+    if (error == std::errc::result_out_of_range) {
+        const std::string_view wholePart = text.substr(0, text.find('.'));
+        if (wholePart.find_first_not_of('0') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        magnitude = 0;
+    } else if (error != std::errc{} || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return negative ? -magnitude : magnitude;
+}
+
+// Rewrites a scientific text "d.ddde-05" as positional digits, without the
+// exponent and without trailing zeros.
+std::string positionalFromScientific(std::string_view scientific)
+{
+    std::string result;
+    if (scientific.front() == '-') {
+        result += '-';
+        scientific.remove_prefix(1);
+    }
+    const std::size_t exponentAt = scientific.find('e');
+    int exponent = 0;
+    std::string_view exponentText = scientific.substr(exponentAt + 1);
+    if (exponentText.front() == '+') {
+        exponentText.remove_prefix(1);
+    }
+    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+    std::string digits;
+    for (char c : scientific.substr(0, exponentAt)) {
+        if (isDigit(c)) {
+            digits += c;
+        }
+    }
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+
+    const int digitCount = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        result += "0.";
+        result.append(static_cast<std::size_t>(-exponent - 1), '0');
+        result += digits;
+    } else if (exponent >= digitCount - 1) {
+        result += digits;
+        result.append(static_cast<std::size_t>(exponent - (digitCount - 1)), '0');
+    } else {
+        const auto pointAt = static_cast<std::size_t>(exponent + 1);
+        result += digits.substr(0, pointAt);
+        result += '.';
+        result += digits.substr(pointAt);
+    }
+    return result;
+}
+
+template <typename Real>
+std::string shortestPlainText(Real value, int maxDigits)
+{
+    if (!std::isfinite(value)) {
+        return "";
+    }
+    if (value == 0) {
+        return "0";
+    }
+    std::array<char, 64> buffer{};
+    std::string_view scientific;
+    for (int digits = 1; digits <= maxDigits; ++digits) {
+        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                           std::chars_format::scientific, digits - 1);
+        scientific = std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+        Real readBack = 0;
+        std::from_chars(scientific.data(), scientific.data() + scientific.size(), readBack);
+        // The last try is kept even when it does not read back: the rounding
+        // to the most digits the width is shown with.
+        if (readBack == value) {
+            break;
+        }
+    }
+    return positionalFromScientific(scientific);
+}
+
+// The magnitude of a value rounded to a number of decimals, as the digits
+// before the point and exactly that many after it.
+struct RoundedDigits {
+    bool negative = false;
+    std::string whole;
+    std::string decimals;
+    bool isZero() const
+    {
+        return whole.find_first_not_of('0') == std::string::npos &&
+               decimals.find_first_not_of('0') == std::string::npos;
+    }
+};
+
+RoundedDigits roundToDecimals(double value, int decimals)
+{
+    // Sixty decimals hold the binary value exactly for every value that has
+    // digits near the shown ones, so the decision below sees the true value:
+    // an exact half rounds away from zero, a "half" that the binary value
+    // misses rounds to the side it lies on.
+    constexpr int exactDecimals = 60;
+    std::array<char, 400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::fixed, exactDecimals);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t pointAt = text.find('.');
+
+    std::string digits(text.substr(0, pointAt));
+    const auto kept = static_cast<std::size_t>(decimals);
+    digits += text.substr(pointAt + 1, kept);
+    if (text[pointAt + 1 + kept] >= '5') {
+        std::size_t at = digits.size();
+        while (at > 0 && digits[at - 1] == '9') {
+            digits[--at] = '0';
+        }
+        if (at == 0) {
+            digits.insert(digits.begin(), '1');
+        } else {
+            ++digits[at - 1];
+        }
+    }
+
+    RoundedDigits rounded;
+    rounded.negative = std::signbit(value);
+    rounded.whole = digits.substr(0, digits.size() - kept);
+    rounded.decimals = digits.substr(digits.size() - kept);
+    if (rounded.isZero()) {
+        rounded.negative = false;
+    }
+    return rounded;
+}
+
+std::string groupedThousands(const std::string& whole)
+{
+    std::string grouped;
+    const std::size_t size = whole.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        if (i > 0 && (size - i) % 3 == 0) {
+            grouped += ',';
+        }
+        grouped += whole[i];
+    }
+    return grouped;
+}
+
+std::string withoutLeadingZeros(const std::string& whole)
+{
+    const std::size_t first = whole.find_first_not_of('0');
+    return first == std::string::npos ? std::string() : whole.substr(first);
+}
+
+}  // namespace
+
+std::optional<float> formatCurrency(std::string_view text)
+{
+    std::string kept;
+    for (char c : text) {
+        if (isDigit(c) || c == '.') {
+            kept += c;
+        }
+    }
+    return readSingle(kept);
+}
+
+std::optional<float> readSingle(std::string_view text)
+{
+    return readReal<float>(text);
+}
+
+std::optional<double> readDouble(std::string_view text)
+{
+    return readReal<double>(text);
+}
+
+std::optional<std::int16_t> readInteger(std::string_view text)
+{
+    const std::optional<double> value = readDouble(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    const double whole = std::round(*value);
+    if (whole < std::numeric_limits<std::int16_t>::min() ||
+        whole > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(whole);
+}
+
+double readLeadingNumber(std::string_view text)
+{
+    std::size_t at = 0;
+    while (at < text.size() && text[at] == ' ') {
+        ++at;
+    }
+    const std::size_t start = at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    bool seenPoint = false;
+    while (at < text.size() && (isDigit(text[at]) || (text[at] == '.' && !seenPoint))) {
+        seenPoint = seenPoint || text[at] == '.';
+        ++at;
+    }
+    return readDouble(text.substr(start, at - start)).value_or(0.0);
+}
+
+std::string plainText(float value)
+{
+    return shortestPlainText(value, 7);
+}
+
+std::string plainText(double value)
+{
+    return shortestPlainText(value, 15);
+}
+
+std::string plainText(int value)
+{
+    return std::to_string(value);
+}
+
+std::string formatWithPattern(double value, Pattern pattern)
+{
+    if (!std::isfinite(value)) {
+        return "";
+    }
+    switch (pattern) {
+        case Pattern::Grouped: {
+            const RoundedDigits rounded = roundToDecimals(value, 0);
+            const std::string whole = withoutLeadingZeros(rounded.whole);
+            return (rounded.negative ? "-" : "") + groupedThousands(whole);
+        }
+        case Pattern::GroupedCents: {
+            const RoundedDigits rounded = roundToDecimals(value, 2);
+            const std::string whole = withoutLeadingZeros(rounded.whole);
+            return (rounded.negative ? "-" : "") + groupedThousands(whole) + "." + rounded.decimals;
+        }
+        case Pattern::Percent: {
+            // Four decimals of the value are exactly two of the percentage:
+            // moving the point keeps the rounding exact.
+            const RoundedDigits rounded = roundToDecimals(value, 4);
+            std::string whole = withoutLeadingZeros(rounded.whole + rounded.decimals.substr(0, 2));
+            if (whole.empty()) {
+                whole = "0";
+            }
+            return (rounded.negative ? "-" : "") + whole + "." + rounded.decimals.substr(2) + "%";
+        }
+        case Pattern::UpToFourDecimals: {
+            const RoundedDigits rounded = roundToDecimals(value, 4);
+            std::string whole = withoutLeadingZeros(rounded.whole);
+            if (whole.empty()) {
+                whole = "0";
+            }
+            std::string decimals = rounded.decimals;
+            while (!decimals.empty() && decimals.back() == '0') {
+                decimals.pop_back();
+            }
+            return (rounded.negative ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+        }
+    }
+    return "";
+}
+
+std::optional<std::string> formatWithPattern(std::string_view text, Pattern pattern)
+{
+    const std::optional<double> value = readDouble(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    return formatWithPattern(*value, pattern);
+}
+
+}  // namespace cambrel
