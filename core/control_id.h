@@ -109,10 +109,23 @@ enum class ControlId : std::uint8_t {
 
 inline constexpr int controlIdCount = static_cast<int>(ControlId::Count);
 
+template <ControlKind K>
+struct Ref;
+
 // One control: an id, and for members of an array the index (-1 otherwise).
 struct Control {
     ControlId id{};
     int index = -1;
+
+    constexpr Control() = default;
+    constexpr Control(ControlId controlId, int arrayIndex = -1)
+        : id(controlId), index(arrayIndex) {}  // NOLINT
+    // Any typed reference is a control.
+    template <ControlKind K>
+    constexpr Control(Ref<K> ref) : id(ref.id), index(ref.index)  // NOLINT(google-explicit-constructor)
+    {
+    }
+
     friend constexpr bool operator==(Control, Control) = default;
     friend constexpr auto operator<=>(Control, Control) = default;
 };
@@ -133,7 +146,6 @@ template <ControlKind K>
 struct Ref {
     ControlId id;
     int index = -1;
-    constexpr operator Control() const { return {id, index}; }  // NOLINT(google-explicit-constructor)
 };
 
 // A control array of a known kind; call it with an index to get a member.

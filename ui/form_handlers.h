@@ -65,6 +65,8 @@ public:
     void cboExporter_Click();
 
 private:
+    void writeCurrencyCaptions();
+
     Controls& controls_;
     Platform& platform_;
     FormState state_;

@@ -6,9 +6,9 @@
 // boxes, the system beep and today's date. The Qt window provides the real
 // ones; tests provide their own.
 
-#include "core/due_date.h"
-
 #include <string_view>
+
+#include "core/due_date.h"
 
 namespace cambrel {
 
