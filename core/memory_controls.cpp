@@ -115,6 +115,15 @@ void MemoryControls::selectOption(OptionRef option)
     if (onClick) onClick(option);
 }
 
+std::string MemoryControls::selectedText(TextBoxRef box) const
+{
+    return at(box).selection;
+}
+void MemoryControls::setSelectedText(TextBoxRef box, std::string_view selected)
+{
+    at(box).selection = selected;
+}
+
 std::vector<std::string> MemoryControls::listItems(ListRef list) const
 {
     return at(list).items;

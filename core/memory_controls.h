@@ -35,6 +35,8 @@ public:
     bool isSelected(OptionRef option) const override;
     void setFocus(Control c) override;
     void selectOption(OptionRef option) override;
+    std::string selectedText(TextBoxRef box) const override;
+    void setSelectedText(TextBoxRef box, std::string_view selected);
 
     using Controls::caption;
     using Controls::setCaption;
@@ -50,6 +52,7 @@ private:
     struct State {
         std::string caption;
         std::string text;
+        std::string selection;
         bool shown = true;
         bool enabled = true;
         bool selected = false;

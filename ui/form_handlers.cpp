@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "form_handlers.h"
 
+#include <algorithm>
 #include <array>
 #include <initializer_list>
 #include <string>
@@ -17,6 +18,11 @@ constexpr int keyEnter = 13;
 constexpr int keyBackspace = 8;
 constexpr int keySlash = 47;
 constexpr int keyPoint = 46;
+
+long pointsIn(const std::string& text)
+{
+    return std::count(text.begin(), text.end(), '.');
+}
 
 bool isDigit(int code)
 {
@@ -193,12 +199,21 @@ int FormHandlers::keyPress(Control c, int code)
         }
         if (f.isList) return code;
         const bool accepted =
-            isDigit(code) || code == keyBackspace || (f.acceptsSlash ? code == keySlash : code == keyPoint);
+            isDigit(code) || code == keyBackspace ||
+            (f.acceptsSlash ? code == keySlash : code == keyPoint && !wouldHaveTwoPoints(c));
         if (accepted) return code;
         platform_.beep();
         return 0;
     }
     return code;
+}
+
+// A number has one point at most: a second one would make the box hold no
+// number at all, so it is refused like any other key the box does not take.
+bool FormHandlers::wouldHaveTwoPoints(Control box) const
+{
+    const TextBoxRef ref{box.id, box.index};
+    return pointsIn(controls_.text(ref)) - pointsIn(controls_.selectedText(ref)) > 0;
 }
 
 // --- Flow ------------------------------------------------------------------

@@ -66,6 +66,7 @@ public:
 
 private:
     void writeCurrencyCaptions();
+    bool wouldHaveTwoPoints(Control box) const;
 
     Controls& controls_;
     Platform& platform_;

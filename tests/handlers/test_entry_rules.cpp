@@ -35,7 +35,7 @@ TEST_P(KeyFilter, AcceptsOrBeepsAndDiscards)
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyFilter,
                          ::testing::Values(KeyCase{"spot_digit", ctl::txtSpot, '7', true},
-                                           KeyCase{"spot_point", ctl::txtSpot, '.', true},
+                                           KeyCase{"price_point", ctl::txtPrice, '.', true},
                                            KeyCase{"spot_backspace", ctl::txtSpot, 8, true},
                                            KeyCase{"spot_slash", ctl::txtSpot, '/', false},
                                            KeyCase{"spot_letter", ctl::txtSpot, 'a', false},
@@ -275,6 +275,42 @@ TEST(DueDate, PaymentDaysListWithAFilledDateAsksNothing)
     HandlerFixture f;
     f.h.gotFocus(ctl::cboPaymentDays);
     EXPECT_TRUE(f.platform.messages.empty());
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+TEST(KeyFilterPoints, ASecondPointIsRefusedUnlessTheSelectionHoldsTheFirst)
+{
+    struct Case {
+        TextBoxRef box;
+        std::string text, selected;
+        bool accepted;
+    };
+    const std::vector<Case> cases{
+        {ctl::txtSpot, "0.5", "", false},
+        {ctl::txtSpot, "05", "", true},
+        {ctl::txtSpot, "0.5", "0.5", true},
+        {ctl::txtSpot, "0.5", ".5", true},
+        {ctl::txtSpot, "0.5", "5", false},
+        {ctl::txtForward, ".", "", false},
+        {ctl::txtExSpot, "1.", "", false},
+        {ctl::txtPrice, "1.2", "", false},
+        {ctl::txtPrice, "12", "", true},
+        {ctl::txtDepositRate1, "0.05", "", false},
+        {ctl::txtDepositRate2, "0.1", "0.1", true},
+    };
+    for (const Case& k : cases) {
+        testing::HandlerFixture f;
+        f.c.setText(k.box, k.text);
+        f.c.setSelectedText(k.box, k.selected);
+        f.platform.beeps = 0;
+        EXPECT_EQ(f.h.keyPress(k.box, '.'), k.accepted ? '.' : 0) << objectName(k.box) << " " << k.text;
+        EXPECT_EQ(f.platform.beeps, k.accepted ? 0 : 1) << objectName(k.box) << " " << k.text;
+    }
 }
 
 }  // namespace
