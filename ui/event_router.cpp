@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "event_router.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "form_widgets.h"
+#include "text_box.h"
+#include "ui/form_handlers.h"
+
+namespace cambrel {
+namespace {
+
+constexpr int codeEnter = 13;
+constexpr int codeBackspace = 8;
+constexpr int codeEscape = 27;
+constexpr int firstPrintable = 32;
+constexpr int codeDelete = 127;
+
+bool isWindowFocusChange(Qt::FocusReason reason)
+{
+    return reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason ||
+           reason == Qt::MenuBarFocusReason;
+}
+
+}  // namespace
+
+int typedCharacterCode(const QKeyEvent& event)
+{
+    switch (event.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return codeEnter;
+        case Qt::Key_Backspace:
+            return codeBackspace;
+        case Qt::Key_Escape:
+            return codeEscape;
+        default:
+            break;
+    }
+    // Qt's line edit types nothing on Ctrl and Ctrl+Shift; these make the
+    // control characters.
+    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier || modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+        const int key = event.key();
+        return key >= Qt::Key_A && key <= Qt::Key_Z ? key - Qt::Key_A + 1 : 0;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return 0;
+    const int code = text.at(0).unicode();
+    return code < firstPrintable || code == codeDelete ? 0 : code;
+}
+
+EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, QObject* parent)
+    : QObject(parent), widgets_(widgets), handlers_(handlers)
+{
+    for (const auto& [control, widget] : widgets_.all()) connectSignals(control, widget);
+}
+
+// The router is the context of every connection, so that nothing reaches
+// the handlers once it is gone.
+void EventRouter::connectSignals(Control c, QWidget* w)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(w)) {
+        connect(box, &QLineEdit::textChanged, this, [this, c] { handlers_.change(c); });
+    } else if (auto* list = qobject_cast<QComboBox*>(w)) {
+        connect(list, &QComboBox::currentIndexChanged, this, [this, c] { handlers_.click(c); });
+    } else if (auto* option = qobject_cast<QRadioButton*>(w)) {
+        // Only the button that becomes selected reports a Click; clicking
+        // the selected one again changes nothing and runs nothing.
+        connect(option, &QRadioButton::toggled, this, [this, c](bool on) {
+            if (on) handlers_.click(c);
+        });
+    } else if (auto* button = qobject_cast<QPushButton*>(w)) {
+        connect(button, &QPushButton::clicked, this, [this, c] { handlers_.click(c); });
+    } else {
+        return;
+    }
+    w->installEventFilter(this);
+}
+
+bool EventRouter::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto control = widgets_.controlOf(watched);
+    if (!control) return false;
+    auto* w = static_cast<QWidget*>(watched);
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            return keyPress(*control, w, static_cast<const QKeyEvent&>(*event));
+        case QEvent::FocusIn:
+            focusIn(*control, w, static_cast<const QFocusEvent&>(*event));
+            return false;
+        case QEvent::FocusOut:
+            focusOut(*control, static_cast<const QFocusEvent&>(*event));
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool EventRouter::keyPress(Control c, QWidget* w, const QKeyEvent& event)
+{
+    const bool typesText = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
+    if (!typesText) return false;
+    const int code = typedCharacterCode(event);
+    if (code == 0) return false;
+    if (handlers_.keyPress(c, code) == 0) return true;
+    // The typing limit applies after the key handler has accepted the key.
+    auto* box = qobject_cast<TextBox*>(w);
+    return box && code >= firstPrintable && !box->isReadOnly() && !box->hasRoomFor(event.text());
+}
+
+void EventRouter::focusIn(Control c, QWidget* w, const QFocusEvent& event)
+{
+    // An option button that takes the focus becomes the selected one.
+    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked()) {
+        option->setChecked(true);
+    }
+    if (isWindowFocusChange(event.reason())) {
+        // The window coming back to the front while a focus-loss handler
+        // runs is that handler's message box closing, not a focus move.
+        if (lostFocusDepth_ == 0) holder_ = c;
+        return;
+    }
+    holder_ = c;
+    handlers_.gotFocus(c);
+}
+
+void EventRouter::focusOut(Control c, const QFocusEvent& event)
+{
+    if (isWindowFocusChange(event.reason()) || holder_ != c) return;
+    holder_.reset();
+    ++lostFocusDepth_;
+    handlers_.lostFocus(c);
+    --lostFocusDepth_;
+}
+
+}  // namespace cambrel

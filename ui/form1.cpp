@@ -1,0 +1,110 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "form1.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+
+#include "core/form_design.h"
+#include "print_screen.h"
+#include "window_look.h"
+
+// The icons live in a static library; their resource has to be pulled in.
+static void initResources()
+{
+    Q_INIT_RESOURCE(cambrel);
+}
+
+namespace cambrel {
+namespace {
+
+int pixels(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+QWidget* makeClientArea(QWidget* window)
+{
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    QPalette palette = client->palette();
+    const Rgb c = windowDesign.background;
+    palette.setColor(QPalette::Window, QColor(c.red, c.green, c.blue));
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    return client;
+}
+
+}  // namespace
+
+Form1::Form1(DateSource today, QWidget* parent)
+    : QMainWindow(parent),
+      client_(makeClientArea(this)),
+      widgets_(*client_),
+      controls_(widgets_),
+      platform_(*this, std::move(today)),
+      handlers_(controls_, platform_),
+      router_(widgets_, handlers_)
+{
+    initResources();
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(
+        QString::fromUtf8(windowDesign.caption.data(), static_cast<qsizetype>(windowDesign.caption.size())));
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/cambrel-16.png"), QSize(16, 16));
+    icon.addFile(QStringLiteral(":/icons/cambrel-32.png"), QSize(32, 32));
+    setWindowIcon(icon);
+    setFont(windowFont());
+    // No layout: the controls keep their places whatever the window's size.
+    setCentralWidget(client_);
+    buildMenus();
+    placeNearTopLeft();
+}
+
+Form1::~Form1() = default;
+
+void Form1::start()
+{
+    handlers_.load();
+    show();
+    handlers_.firstShown();
+}
+
+void Form1::buildMenus()
+{
+    // The menu bar stays in the window, so the client area starts below it
+    // on every desktop.
+    menuBar()->setNativeMenuBar(false);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("FILE"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    exit->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit, &QAction::triggered, this, [] { QApplication::quit(); });
+
+    QMenu* print = menuBar()->addMenu(QStringLiteral("PRINT"));
+    print->setObjectName(QStringLiteral("mnuPrint"));
+    QAction* screen = print->addAction(QStringLiteral("Print Screen"));
+    screen->setObjectName(QStringLiteral("mnuScreen"));
+    // Nothing is reported yet when no printer can be opened.
+    connect(screen, &QAction::triggered, this, [this] { printOnDefaultPrinter(*client_); });
+}
+
+// The client area below the menu bar opens at the designed place on the
+// screen; a window manager may still move the frame.
+void Form1::placeNearTopLeft()
+{
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(pixels(windowDesign.left), pixels(windowDesign.top) - menuHeight,
+                pixels(windowDesign.clientWidth), pixels(windowDesign.clientHeight) + menuHeight);
+}
+
+// Closing the window ends the program at once; nothing is asked.
+void Form1::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    QApplication::quit();
+}
+
+}  // namespace cambrel

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Form1, the program's one window.
+//
+//   core/form_design   the layout table
+//        |
+//   FormWidgets        builds the widgets from it (place, look, stacking, tabs)
+//        |
+//   WidgetControls     the exercise code's control operations on those widgets
+//        |
+//   FormHandlers       every rule of the program (ui/form_handlers.h)
+//        ^
+//   EventRouter        widget signals, keys and focus -> handler events
+//   QtPlatform         message boxes, beep, today's date
+//
+// The window itself only adds the menus, the placement and the icon.
+
+#include <QMainWindow>
+
+#include "event_router.h"
+#include "form_widgets.h"
+#include "qt_platform.h"
+#include "ui/form_handlers.h"
+#include "widget_controls.h"
+
+namespace cambrel {
+
+class Form1 : public QMainWindow {
+public:
+    // Builds every control in its design-time state. today gives the date
+    // that start-up and the date reset write; the program passes
+    // systemToday, tests a fixed date.
+    explicit Form1(DateSource today = systemToday, QWidget* parent = nullptr);
+    ~Form1() override;
+
+    // Runs the Load handler, shows the window and gives optTraders the
+    // focus, which opens trader mode.
+    void start();
+
+    // The client area below the menu bar: what Print Screen prints.
+    QWidget& clientArea() { return *client_; }
+    Controls& controls() { return controls_; }
+    FormHandlers& handlers() { return handlers_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void placeNearTopLeft();
+
+    QWidget* client_;
+    FormWidgets widgets_;
+    WidgetControls controls_;
+    QtPlatform platform_;
+    FormHandlers handlers_;
+    // Last, so it goes first: no widget event reaches the handlers while
+    // the window is taken down.
+    EventRouter router_;
+};
+
+}  // namespace cambrel

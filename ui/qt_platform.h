@@ -1,0 +1,38 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The handlers' desktop services on Qt: modal message boxes, the system
+// beep and today's date from an injectable source.
+
+#include <functional>
+
+#include "ui/platform.h"
+
+class QWidget;
+
+namespace cambrel {
+
+using DateSource = std::function<CalendarDate()>;
+
+// Today's date from the system clock.
+CalendarDate systemToday();
+
+class QtPlatform : public Platform {
+public:
+    QtPlatform(QWidget& window, DateSource today);
+
+    // A modal box titled "Cambrel" with one OK button, the critical icon
+    // for Stop. Without a window manager nobody hands the activation back
+    // to the window when the box closes; we do, so that the focus lands
+    // where the handlers put it.
+    void showMessage(std::string_view text, MessageIcon icon) override;
+    void beep() override;
+    CalendarDate today() override;
+
+private:
+    QWidget& window_;
+    DateSource today_;
+};
+
+}  // namespace cambrel
