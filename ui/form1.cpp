@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
+#include <QLayout>
 #include <QMenuBar>
 
 #include "core/form_design.h"
@@ -95,9 +96,13 @@ void Form1::buildMenus()
 // screen; a window manager may still move the frame.
 void Form1::placeNearTopLeft()
 {
-    const int menuHeight = menuBar()->sizeHint().height();
-    setGeometry(pixels(windowDesign.left), pixels(windowDesign.top) - menuHeight,
-                pixels(windowDesign.clientWidth), pixels(windowDesign.clientHeight) + menuHeight);
+    const QSize client(pixels(windowDesign.clientWidth), pixels(windowDesign.clientHeight));
+    // The menu bar's height is known once the window's layout has run.
+    resize(client);
+    layout()->activate();
+    const int menuHeight = height() - client_->height();
+    setGeometry(pixels(windowDesign.left), pixels(windowDesign.top) - menuHeight, client.width(),
+                client.height() + menuHeight);
 }
 
 // Closing the window ends the program at once; nothing is asked.

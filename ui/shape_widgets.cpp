@@ -3,6 +3,7 @@
 #include "shape_widgets.h"
 
 #include <QPainter>
+#include <algorithm>
 
 namespace cambrel {
 namespace {
@@ -27,7 +28,8 @@ QPen hairline(const QWidget& w)
 LineWidget::LineWidget(QPoint from, QPoint to, QWidget* parent) : QWidget(parent)
 {
     makeTransparent(*this);
-    const QRect box = QRect(from, to).normalized();
+    const QRect box(QPoint(std::min(from.x(), to.x()), std::min(from.y(), to.y())),
+                    QPoint(std::max(from.x(), to.x()), std::max(from.y(), to.y())));
     setGeometry(box);
     line_ = QLine(from - box.topLeft(), to - box.topLeft());
 }
