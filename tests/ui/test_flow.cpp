@@ -82,7 +82,7 @@ private Q_SLOTS:
         QPrinter pdf(QPrinter::HighResolution);
         pdf.setOutputFormat(QPrinter::PdfFormat);
         pdf.setOutputFileName(QStringLiteral("/nonexistent-folder/window.pdf"));
-        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(".*"));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QPainter::begin"));
         QVERIFY(!printWidget(f.window().clientArea(), pdf));
         QVERIFY(f.window().isVisible());
     }
