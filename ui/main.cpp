@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <QTimer>
+#include <QWindow>
 
 #include "form1.h"
 #include "screenshot_tour.h"
@@ -21,6 +23,16 @@ int main(int argc, char* argv[])
     // screenshot-traders.png and screenshot-treasurers.png there and quits.
     const QString screenshotFolder = qEnvironmentVariable("CAMBREL_SCREENSHOT");
     if (!screenshotFolder.isEmpty()) cambrel::startScreenshotTour(window, screenshotFolder);
+
+    // CAMBREL_QUIT_AFTER_START=1: a switch for scripts/bench only. The program
+    // quits as soon as the started window is exposed, after its first paint.
+    if (qEnvironmentVariableIntValue("CAMBREL_QUIT_AFTER_START") == 1) {
+        auto* poll = new QTimer(&window);
+        QObject::connect(poll, &QTimer::timeout, &window, [&window] {
+            if (window.windowHandle() != nullptr && window.windowHandle()->isExposed()) QApplication::quit();
+        });
+        poll->start(0);
+    }
 
     return QApplication::exec();
 }
