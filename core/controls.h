@@ -32,7 +32,7 @@ public:
     virtual std::string text(TextBoxRef box) const = 0;
     virtual void setText(TextBoxRef box, std::string_view text) = 0;
     // The part of the text that typing would replace.
-    virtual std::string selectedText(TextBoxRef /*box*/) const { return {}; }
+    virtual std::string selectedText(TextBoxRef box) const = 0;
 
     // Drop-down lists: -1 means no item is selected; the text of the
     // selected item is empty when none is.

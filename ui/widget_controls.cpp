@@ -90,6 +90,12 @@ std::string WidgetControls::text(TextBoxRef box) const
     return edit ? edit->text().toStdString() : std::string();
 }
 
+std::string WidgetControls::selectedText(TextBoxRef box) const
+{
+    auto* edit = as<QLineEdit>(box);
+    return edit ? edit->selectedText().toStdString() : std::string();
+}
+
 void WidgetControls::setText(TextBoxRef box, std::string_view text)
 {
     // QLineEdit emits textChanged inside setText, and only on a real change.

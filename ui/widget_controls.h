@@ -30,6 +30,7 @@ public:
     void setShown(Control c, bool shown) override;
     std::string text(TextBoxRef box) const override;
     void setText(TextBoxRef box, std::string_view text) override;
+    std::string selectedText(TextBoxRef box) const override;
     void addListItem(ListRef list, std::string_view item) override;
     int listIndex(ListRef list) const override;
     void setListIndex(ListRef list, int index) override;
