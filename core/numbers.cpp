@@ -137,11 +137,22 @@ std::string shortestPlainText(Real value, int maxDigits)
                                            std::chars_format::scientific, digits - 1);
         scientific = std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
         Real readBack = 0;
-        std::from_chars(scientific.data(), scientific.data() + scientific.size(), readBack);
+        const auto read = std::from_chars(scientific.data(), scientific.data() + scientific.size(), readBack);
         // The last try is kept even when it does not read back: the rounding
         // to the most digits the width is shown with.
-        if (readBack == value) {
+        if (read.ec == std::errc{} && readBack == value) {
             break;
+        }
+        if (digits == maxDigits && read.ec == std::errc::result_out_of_range) {
+            // Next to the largest value of the width, rounding to the digits
+            // shown can step past it; cut the digits off instead, so that
+            // the text still reads back as a number.
+            const auto longer = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                              std::chars_format::scientific, maxDigits + 4);
+            std::string cut(buffer.data(), longer.ptr);
+            const auto exponent = cut.find('e');
+            const auto mantissaEnd = static_cast<std::size_t>(maxDigits) + (value < 0 ? 2 : 1);
+            return positionalFromScientific(cut.substr(0, mantissaEnd) + cut.substr(exponent));
         }
     }
     return positionalFromScientific(scientific);
@@ -287,6 +298,19 @@ std::string plainText(int value)
     return std::to_string(value);
 }
 
+namespace {
+
+// A leading "-" for negative values; appended rather than concatenated
+// with "+", which GCC 12 misreads as overlapping copies at -O3.
+std::string withSign(bool negative, std::string_view digits)
+{
+    std::string text = negative ? "-" : "";
+    text += digits;
+    return text;
+}
+
+}  // namespace
+
 std::string formatWithPattern(double value, Pattern pattern)
 {
     if (!std::isfinite(value)) {
@@ -296,12 +320,12 @@ std::string formatWithPattern(double value, Pattern pattern)
         case Pattern::Grouped: {
             const RoundedDigits rounded = roundToDecimals(value, 0);
             const std::string whole = withoutLeadingZeros(rounded.whole);
-            return (rounded.negative ? "-" : "") + groupedThousands(whole);
+            return withSign(rounded.negative, groupedThousands(whole));
         }
         case Pattern::GroupedCents: {
             const RoundedDigits rounded = roundToDecimals(value, 2);
             const std::string whole = withoutLeadingZeros(rounded.whole);
-            return (rounded.negative ? "-" : "") + groupedThousands(whole) + "." + rounded.decimals;
+            return withSign(rounded.negative, groupedThousands(whole) + "." + rounded.decimals);
         }
         case Pattern::Percent: {
             // Four decimals of the value are exactly two of the percentage:
@@ -309,21 +333,21 @@ std::string formatWithPattern(double value, Pattern pattern)
             const RoundedDigits rounded = roundToDecimals(value, 4);
             std::string whole = withoutLeadingZeros(rounded.whole + rounded.decimals.substr(0, 2));
             if (whole.empty()) {
-                whole = "0";
+                whole.push_back('0');
             }
-            return (rounded.negative ? "-" : "") + whole + "." + rounded.decimals.substr(2) + "%";
+            return withSign(rounded.negative, whole + "." + rounded.decimals.substr(2) + "%");
         }
         case Pattern::UpToFourDecimals: {
             const RoundedDigits rounded = roundToDecimals(value, 4);
             std::string whole = withoutLeadingZeros(rounded.whole);
             if (whole.empty()) {
-                whole = "0";
+                whole.push_back('0');
             }
             std::string decimals = rounded.decimals;
             while (!decimals.empty() && decimals.back() == '0') {
                 decimals.pop_back();
             }
-            return (rounded.negative ? "-" : "") + whole + (decimals.empty() ? "" : "." + decimals);
+            return withSign(rounded.negative, decimals.empty() ? whole : whole + "." + decimals);
         }
     }
     return "";

@@ -114,14 +114,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadNumberRange, TooLargeFailsAndTooSmallIsZero)
 {
-    const std::string huge = "1" + std::string(400, '0');
-    EXPECT_EQ(readDouble(huge), std::nullopt);
-    EXPECT_EQ(readSingle("1" + std::string(40, '0')), std::nullopt);
-    EXPECT_EQ(readSingle("1" + std::string(30, '0')), 1e30f);
+    // One followed by zeros; built by appending (GCC 12 misreads "1" + ... at -O3).
+    const auto oneAnd = [](std::size_t zeros) { return std::string("1").append(zeros, '0'); };
+    EXPECT_EQ(readDouble(oneAnd(400)), std::nullopt);
+    EXPECT_EQ(readSingle(oneAnd(40)), std::nullopt);
+    EXPECT_EQ(readSingle(oneAnd(30)), 1e30f);
 
-    const std::string tiny = "0." + std::string(400, '0') + "1";
+    const std::string tiny = std::string("0.").append(400, '0').append("1");
     EXPECT_EQ(readDouble(tiny), 0.0);
-    EXPECT_EQ(readSingle("-" + tiny), 0.0f);
+    EXPECT_EQ(readSingle(std::string("-").append(tiny)), 0.0f);
 }
 
 // The float halfway between 1 and the next float up is 1 + 2^-24, which is
@@ -469,6 +470,27 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternTextRow{"TwoPoints", "1.2.3", Pattern::UpToFourDecimals, std::nullopt},
                     PatternTextRow{"Grouped", "3,125", Pattern::Grouped, std::nullopt}),
     rowName<PatternTextRow>);
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+TEST(PlainTextRange, LargestDoubleStillReadsBack)
+{
+    // Fifteen digits of the largest double round up past it; the text must
+    // stay a number all the same.
+    for (double value : {std::numeric_limits<double>::max(), -std::numeric_limits<double>::max()}) {
+        const std::string text = plainText(value);
+        const auto back = readDouble(text);
+        ASSERT_TRUE(back.has_value()) << text.substr(0, 20);
+        EXPECT_LE(std::abs(*back), std::numeric_limits<double>::max());
+        EXPECT_EQ(text.substr(0, value < 0 ? 16 : 15), value < 0 ? "-179769313486231" : "179769313486231");
+        EXPECT_EQ(text.find('e'), std::string::npos);
+    }
+    EXPECT_EQ(plainText(std::numeric_limits<float>::max()), "340282300000000000000000000000000000000");
+}
 
 }  // namespace
 }  // namespace cambrel
