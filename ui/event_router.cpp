@@ -61,12 +61,23 @@ EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, QOb
     for (const auto& [control, widget] : widgets_.all()) connectSignals(control, widget);
 }
 
+EventRouter::~EventRouter()
+{
+    for (const auto& [control, widget] : widgets_.all()) {
+        if (auto* box = qobject_cast<TextBox*>(widget)) box->setCharacterFilter({});
+    }
+}
+
 // The router is the context of every connection, so that nothing reaches
 // the handlers once it is gone.
 void EventRouter::connectSignals(Control c, QWidget* w)
 {
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         connect(box, &QLineEdit::textChanged, this, [this, c] { handlers_.change(c); });
+        // Pasted, dropped and committed text meets the key filter too.
+        if (auto* textBox = qobject_cast<TextBox*>(w)) {
+            textBox->setCharacterFilter([this, c](int code) { return handlers_.keyPress(c, code); });
+        }
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, c] { handlers_.click(c); });
     } else if (auto* option = qobject_cast<QRadioButton*>(w)) {

@@ -10,6 +10,8 @@
 //   toggled(true) of an option button,
 //   clicked of a command button        -> FormHandlers::click
 //   a key that types a character       -> FormHandlers::keyPress (0 drops it)
+//   each character of a text pasted,
+//   dropped or committed into a box    -> FormHandlers::keyPress (TextBox::receive)
 //   the focus moving between controls  -> FormHandlers::lostFocus, gotFocus
 //
 // The focus events ignore the window losing or regaining activation, a
@@ -38,6 +40,8 @@ int typedCharacterCode(const QKeyEvent& event);
 class EventRouter : public QObject {
 public:
     EventRouter(const FormWidgets& widgets, FormHandlers& handlers, QObject* parent = nullptr);
+    // Takes the key filter back from the text boxes, which outlive it.
+    ~EventRouter() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

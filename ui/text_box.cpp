@@ -2,10 +2,28 @@
 // SPDX-License-Identifier: MIT
 #include "text_box.h"
 
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
+#include <utility>
 
 namespace cambrel {
+namespace {
+
+// An arriving text is read this far at most: a huge clipboard cannot make
+// thousands of beeps. No box takes more than a few characters anyway.
+constexpr qsizetype longestReading = 256;
+
+}  // namespace
 
 TextBox::TextBox(int typingLimit, QWidget* parent) : QLineEdit(parent), typingLimit_(typingLimit) {}
 
@@ -13,6 +31,56 @@ bool TextBox::hasRoomFor(const QString& typed) const
 {
     if (typingLimit_ <= 0) return true;
     return text().size() - selectedText().size() + typed.size() <= typingLimit_;
+}
+
+void TextBox::setCharacterFilter(CharacterFilter filter)
+{
+    filter_ = std::move(filter);
+}
+
+void TextBox::receive(const QString& arriving)
+{
+    if (isReadOnly() || arriving.isEmpty() || !filter_) return;
+    const QString before = text();
+    const int cursor = cursorPosition();
+    const bool hadSelection = hasSelectedText();
+    const int anchor = !hadSelection                ? cursor
+                       : cursor == selectionStart() ? selectionEnd()
+                                                    : selectionStart();
+
+    // The walk edits the box with its signals blocked, so that the filter
+    // reads the text as typing would have left it; then the box is put back
+    // as it was.
+    QString taken;
+    {
+        const QSignalBlocker quiet(this);
+        if (hadSelection) del();
+        for (const QChar ch : arriving.left(longestReading)) {
+            if (!ch.isPrint()) continue;
+            if (!hasRoomFor(QString(ch))) break;
+            const int received = filter_(ch.unicode());
+            if (received == 0) continue;
+            const QString typed(QChar(static_cast<char16_t>(received)));
+            if (!hasRoomFor(typed)) break;
+            insert(typed);
+            taken += typed;
+        }
+        if (hadSelection || !taken.isEmpty()) {
+            setText(before);
+            if (hadSelection) {
+                setSelection(anchor, cursor - anchor);
+            } else {
+                setCursorPosition(cursor);
+            }
+        }
+    }
+    // One edit: the selection replaced by everything taken, one change.
+    if (!taken.isEmpty()) insert(taken);
+}
+
+void TextBox::pasteFrom(QClipboard::Mode mode)
+{
+    receive(QGuiApplication::clipboard()->text(mode));
 }
 
 void TextBox::paintEvent(QPaintEvent* event)
@@ -24,6 +92,82 @@ void TextBox::paintEvent(QPaintEvent* event)
     const int width = std::max(1, style()->pixelMetric(QStyle::PM_TextCursorWidth, nullptr, this));
     painter.fillRect(QRect(caret.center().x(), caret.top(), width, caret.height()),
                      palette().color(QPalette::Text));
+}
+
+void TextBox::keyPressEvent(QKeyEvent* event)
+{
+    // Shift+Insert and the like; Ctrl+V has been refused as a typed
+    // character before it gets here.
+    if (event->matches(QKeySequence::Paste)) {
+        pasteFrom(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+// QLineEdit's own menu, with its Paste entry led through the key rules and
+// without the entry that inserts Unicode control characters.
+void TextBox::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createStandardContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    const QString paste = QLineEdit::tr("&Paste");
+    for (QAction* action : menu->actions()) {
+        if (action->menu()) {
+            menu->removeAction(action);
+        } else if (action->text().section(QLatin1Char('\t'), 0, 0) == paste) {
+            disconnect(action, &QAction::triggered, this, nullptr);
+            connect(action, &QAction::triggered, this, [this] { pasteFrom(QClipboard::Clipboard); });
+        }
+    }
+    menu->popup(event->globalPos());
+}
+
+// Where the desktop has a selection clipboard, QLineEdit pastes it on a
+// middle-button release; here it arrives like any other paste.
+void TextBox::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!isReadOnly()) {
+            deselect();
+            pasteFrom(QClipboard::Selection);
+        }
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+// A dropped text is always copied, never moved: its source keeps it. It
+// goes in at the drop point, as with QLineEdit; a locked box refuses it
+// already when the drag enters.
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (isReadOnly() || dropped.isNull()) {
+        event->ignore();
+        return;
+    }
+    setCursorPosition(cursorPositionAt(event->position().toPoint()));
+    // Hides the drop caret that dragging showed, as QLineEdit's drop does.
+    QDragLeaveEvent leave;
+    QLineEdit::dragLeaveEvent(&leave);
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    receive(dropped);
+}
+
+// Nothing is composed inside a box: what an input method commits arrives
+// as a paste does.
+void TextBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (isReadOnly()) {
+        event->ignore();
+        return;
+    }
+    receive(event->commitString());
+    event->accept();
 }
 
 }  // namespace cambrel
