@@ -149,6 +149,8 @@ void TextBox::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
+    const bool fromOutside = !hasFocus();
+    const QString before = text();
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     // Hides the drop caret that dragging showed, as QLineEdit's drop does.
     QDragLeaveEvent leave;
@@ -156,6 +158,7 @@ void TextBox::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     receive(dropped);
+    if (fromOutside && text() != before) Q_EMIT editedFromOutside();
 }
 
 // Nothing is composed inside a box: what an input method commits arrives

@@ -26,6 +26,11 @@
 // its selection included, stays as it was. The undo history from before such
 // an edit is not kept.
 //
+// A drop can reach a box that does not have the focus; the focus stays
+// where it is, and once the dropped text has changed the box the box
+// reports editedFromOutside(), so that its focus-loss rule can run as if
+// the student had clicked in, pasted and left.
+//
 // Ctrl+V is not a paste key here: it types control character 22, which the
 // key rules refuse. A locked (read-only) box takes nothing.
 
@@ -56,6 +61,10 @@ public:
     // Text that arrives without typing, at the cursor, replacing the
     // selection, through the filter and the typing limit.
     void receive(const QString& arriving);
+
+Q_SIGNALS:
+    // A drop changed the box while it did not have the focus.
+    void editedFromOutside();
 
 protected:
     // A read-only QLineEdit draws no caret; a locked box still shows one
