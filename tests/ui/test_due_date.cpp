@@ -44,6 +44,15 @@ void pressListKeys(QWidget* list, const QString& keys)
     }
 }
 
+// A list popup left open would take the next keys; close it before
+// reporting it.
+bool closeOpenPopup()
+{
+    QWidget* popup = QApplication::activePopupWidget();
+    if (popup) popup->close();
+    return popup != nullptr;
+}
+
 const QString invalidDate = QStringLiteral("Your entry is Invalid!\nPlease Observe Proper Formatting:");
 
 }  // namespace
@@ -205,6 +214,54 @@ private Q_SLOTS:
                     .startsWith(QStringLiteral("b) If he waits ") + days + " days and pays at the " + due +
                                 " expected spot rate"));
         QVERIFY(f.caption(ctl::lblQuestion(3)).contains(QStringLiteral("US$s on ") + due + " and sets"));
+    }
+
+    // A mouse click on the payment-days list while the date is unusable:
+    // the focus rule of the date box (or of the list, when the date was
+    // emptied while another box had the focus) shows its one message and
+    // sends the focus back; the click does not open the list afterwards.
+    void clickOnTheListWithAnUnusableDate_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<bool>("windowManagerTiming");
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("You must enter a date!");
+        const QString first = QStringLiteral("Must enter 'Today's Date' first!");
+        for (bool early : {false, true}) {
+            const char* timing = early ? ", window active before the box returns" : "";
+            QTest::addRow("date box emptied%s", timing) << 0 << early << empty;
+            QTest::addRow("date box unreadable%s", timing) << 1 << early << invalidDate;
+            QTest::addRow("date emptied while the spot rate had the focus%s", timing) << 2 << early << first;
+        }
+    }
+
+    void clickOnTheListWithAnUnusableDate()
+    {
+        QFETCH(int, start);
+        QFETCH(bool, windowManagerTiming);
+        QFETCH(QString, message);
+        WindowFixture f;
+        QVERIFY(f.isActive());
+        if (windowManagerTiming) f.messages().reactivateAfterClosing(&f.window());
+        if (start == 0) typeDate(f, QString());
+        if (start == 1) typeDate(f, QStringLiteral("13/45/97"));
+        if (start == 2) {
+            f.click(ctl::txtSpot);
+            f.controls().setText(ctl::txtTodaysDate, "");
+        }
+        const auto boxes = f.messages().during([&] {
+            f.click(ctl::cboPaymentDays);
+            QTest::qWait(20);
+        });
+        QVERIFY2(!closeOpenPopup(), "the list opened after the message");
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        QTRY_COMPARE(WindowFixture::focusName(), QStringLiteral("txtTodaysDate"));
+        QCOMPARE(f.list(ctl::cboPaymentDays)->currentText(), QStringLiteral("90"));
+        QCOMPARE(f.text(ctl::txtDueDate), QStringLiteral("7/24/97"));
+        typeDate(f, QStringLiteral("5/1/97"));
+        WindowFixture::tab();
+        QCOMPARE(f.text(ctl::txtDueDate), QStringLiteral("8/1/97"));
     }
 
     // A typed date moves the due date when the box is left, and a change of
