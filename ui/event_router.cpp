@@ -111,6 +111,13 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
         case QEvent::FocusOut:
             focusOut(*control, static_cast<const QFocusEvent&>(*event));
             return false;
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+            // The press gave this control the focus first; when the rule of
+            // the control left sent the focus elsewhere (an empty or
+            // unreadable date), the click must not go on to open a list or
+            // press a button.
+            return (w->focusPolicy() & Qt::ClickFocus) != 0 && w->window()->focusWidget() != w;
         default:
             return false;
     }
