@@ -10,6 +10,7 @@
 #include <ranges>
 #include <vector>
 
+#include "accessibility.h"
 #include "caption_label.h"
 #include "core/form_design.h"
 #include "shape_widgets.h"
@@ -136,6 +137,11 @@ FormWidgets::FormWidgets(QWidget& client)
     }
     stackControls();
     orderTabs();
+    labelInputs(*this);
+    // The two country lists read as inputs, not as disabled boxes.
+    for (ListRef list : {ctl::cboExporter, ctl::cboImporter}) {
+        if (auto* combo = qobject_cast<QComboBox*>(widget(list))) showAsField(*combo);
+    }
 }
 
 void FormWidgets::add(Control c, QWidget* w)

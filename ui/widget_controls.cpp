@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
+#include "accessibility.h"
 #include "caption_label.h"
 #include "core/form_design.h"
 #include "form_widgets.h"
@@ -63,6 +64,7 @@ void WidgetControls::setCaption(Control c, std::string_view caption)
     captions_[c] = std::string(caption);
     if (auto* label = qobject_cast<CaptionLabel*>(w)) {
         label->showCaption(displayed(caption));
+        afterCaptionChange(widgets_, c);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(withoutAccessKeys(displayed(caption)));
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {

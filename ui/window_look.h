@@ -8,6 +8,8 @@
 
 #include <QFont>
 
+class QComboBox;
+
 namespace cambrel {
 
 // 8.25 pt at 96 dpi is 11 pixels; a pixel size keeps the layout the same
@@ -20,5 +22,11 @@ void substituteMissingWindowFont();
 
 // The classic style for the whole application (built into Qt Widgets).
 void useClassicStyle();
+
+// The classic style paints a drop-down list that takes no typing with a
+// grey face, which reads as disabled. This gives the list the white field
+// of a text box (its base colour) and keeps the rest as the style draws it:
+// frame, grey arrow button, text colour, focus highlight, metrics.
+void showAsField(QComboBox& list);
 
 }  // namespace cambrel
