@@ -138,8 +138,8 @@ FormWidgets::FormWidgets(QWidget& client)
     stackControls();
     orderTabs();
     labelInputs(*this);
-    // The two country lists read as inputs, not as disabled boxes.
-    for (ListRef list : {ctl::cboExporter, ctl::cboImporter}) {
+    // The lists read as inputs, not as disabled boxes.
+    for (ListRef list : {ctl::cboPaymentDays, ctl::cboExporter, ctl::cboImporter}) {
         if (auto* combo = qobject_cast<QComboBox*>(widget(list))) showAsField(*combo);
     }
 }

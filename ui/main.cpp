@@ -14,6 +14,8 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("Cambrel"));
     cambrel::substituteMissingWindowFont();
     cambrel::useClassicStyle();
+    // Menus and message boxes use the application font: one face for all.
+    QApplication::setFont(cambrel::windowFont());
 
     cambrel::Form1 window;
     window.start();

@@ -13,7 +13,16 @@
 namespace cambrel {
 namespace {
 
-const QString family = QStringLiteral("MS Sans Serif");
+const QString designFamily = QStringLiteral("MS Sans Serif");
+
+// The face the window's texts use: the designed one, or its metric-compatible
+// substitute when the machine lacks it. Naming the substitute directly spares
+// Qt a failed look-up of the missing face for every control.
+QString& windowFamily()
+{
+    static QString family = designFamily;
+    return family;
+}
 
 // Draws a list's frame and field with the base colour as the face, then the
 // arrow button in the list's own colours; everything else is the style's.
@@ -45,7 +54,7 @@ public:
 
 QFont windowFont(bool bold)
 {
-    QFont font(family);
+    QFont font(windowFamily());
     font.setPixelSize(11);
     // Set the weight explicitly, so that a child of the bold Parameters frame
     // does not inherit the frame's bold caption font.
@@ -55,8 +64,9 @@ QFont windowFont(bool bold)
 
 void substituteMissingWindowFont()
 {
-    if (!QFontDatabase::families().contains(family)) {
-        QFont::insertSubstitution(family, QStringLiteral("Liberation Sans"));
+    if (!QFontDatabase::families().contains(designFamily)) {
+        QFont::insertSubstitution(designFamily, QStringLiteral("Liberation Sans"));
+        windowFamily() = QStringLiteral("Liberation Sans");
     }
 }
 

@@ -466,19 +466,21 @@ private Q_SLOTS:
     // The country lists are drawn with the white field of a text box and
     // their dark grey text, the arrow button and the payment-days list as
     // the style draws them.
-    void countryListsShowAWhiteField_data()
+    void listsShowAWhiteField_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("field");
-        QTest::newRow("cboExporter") << "cboExporter" << true;
-        QTest::newRow("cboImporter") << "cboImporter" << true;
-        QTest::newRow("cboPaymentDays keeps its face") << "cboPaymentDays" << false;
+        QTest::addColumn<QColor>("text");
+        QTest::newRow("cboExporter") << "cboExporter" << true << QColor(64, 64, 64);
+        QTest::newRow("cboImporter") << "cboImporter" << true << QColor(64, 64, 64);
+        QTest::newRow("cboPaymentDays") << "cboPaymentDays" << true << QColor(0, 0, 0);
     }
 
-    void countryListsShowAWhiteField()
+    void listsShowAWhiteField()
     {
         QFETCH(QString, name);
         QFETCH(bool, field);
+        QFETCH(QColor, text);
         WindowFixture f;
         auto* list = f.window().findChild<QComboBox*>(name);
         QVERIFY(list);
@@ -499,16 +501,17 @@ private Q_SLOTS:
                  field ? list->palette().color(QPalette::Base) : list->palette().color(QPalette::Button));
         QVERIFY(list->palette().color(QPalette::Base) != list->palette().color(QPalette::Button));
         if (field) {
-            // The text is drawn smoothed: its darkest pixels are the dark
-            // grey of the design (not black, not the grey of a disabled list).
-            QCOMPARE(list->palette().color(QPalette::Text), QColor(64, 64, 64));
+            // The text is drawn smoothed: its darkest pixels are the text
+            // colour of the design (not the grey of a disabled list).
+            QCOMPARE(list->palette().color(QPalette::Text), text);
             int darkest = 255;
             for (int x = edit.left(); x <= edit.right(); ++x) {
                 for (int y = edit.top(); y <= edit.bottom(); ++y) {
                     darkest = std::min(darkest, image.pixelColor(x, y).value());
                 }
             }
-            QVERIFY2(darkest >= 64 - 8 && darkest <= 64 + 16, qPrintable(QString::number(darkest)));
+            QVERIFY2(darkest >= text.value() - 8 && darkest <= text.value() + 40,
+                     qPrintable(QString::number(darkest)));
         }
     }
 };

@@ -143,7 +143,10 @@ private Q_SLOTS:
         WindowFixture f;
         auto* w = f.window().findChild<QWidget*>(name);
         QVERIFY(w);
-        QCOMPARE(w->font().family(), QStringLiteral("MS Sans Serif"));
+        // The designed face, or its metric-compatible substitute where it is missing.
+        const QString family = w->font().family();
+        QVERIFY2(family == QStringLiteral("MS Sans Serif") || family == QStringLiteral("Liberation Sans"),
+                 qPrintable(family));
         QCOMPARE(w->font().pixelSize(), 11);
         QCOMPARE(w->font().bold(), bold);
     }
