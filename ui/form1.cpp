@@ -88,8 +88,8 @@ void Form1::buildMenus()
     print->setObjectName(QStringLiteral("mnuPrint"));
     QAction* screen = print->addAction(QStringLiteral("Print Screen"));
     screen->setObjectName(QStringLiteral("mnuScreen"));
-    // Nothing is reported yet when no printer can be opened.
-    connect(screen, &QAction::triggered, this, [this] { printOnDefaultPrinter(*client_); });
+    // Prints on the default printer, or says where the page went instead.
+    connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });
 }
 
 // The client area below the menu bar opens at the designed place on the
