@@ -77,9 +77,6 @@ void EventRouter::connectSignals(Control c, QWidget* w)
         // Pasted, dropped and committed text meets the key filter too.
         if (auto* textBox = qobject_cast<TextBox*>(w)) {
             textBox->setCharacterFilter([this, c](int code) { return handlers_.keyPress(c, code); });
-            // A drop into a box without the focus: the box was visited and
-            // left at once, so its focus-loss rule runs.
-            connect(textBox, &TextBox::editedFromOutside, this, [this, c] { handlers_.lostFocus(c); });
         }
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, c] { handlers_.click(c); });

@@ -13,8 +13,6 @@
 //   each character of a text pasted,
 //   dropped or committed into a box    -> FormHandlers::keyPress (TextBox::receive)
 //   the focus moving between controls  -> FormHandlers::lostFocus, gotFocus
-//   a drop that changes a box without
-//   the focus                          -> FormHandlers::lostFocus of that box
 //
 // The focus events ignore the window losing or regaining activation, a
 // popup and the menu bar: a message box opening is no focus loss.

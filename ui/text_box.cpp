@@ -139,18 +139,38 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-// A dropped text is always copied, never moved: its source keeps it. It
-// goes in at the drop point, as with QLineEdit; a locked box refuses it
-// already when the drag enters.
-void TextBox::dropEvent(QDropEvent* event)
+bool TextBox::takesDrops() const
 {
-    const QString dropped = event->mimeData()->text();
-    if (isReadOnly() || dropped.isNull()) {
+    return !isReadOnly() && window()->focusWidget() == this;
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!takesDrops()) {
         event->ignore();
         return;
     }
-    const bool fromOutside = !hasFocus();
-    const QString before = text();
+    QLineEdit::dragEnterEvent(event);
+}
+
+void TextBox::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (!takesDrops()) {
+        event->ignore();
+        return;
+    }
+    QLineEdit::dragMoveEvent(event);
+}
+
+// A dropped text is always copied, never moved: its source keeps it. It
+// goes in at the drop point, as with QLineEdit.
+void TextBox::dropEvent(QDropEvent* event)
+{
+    const QString dropped = event->mimeData()->text();
+    if (!takesDrops() || dropped.isNull()) {
+        event->ignore();
+        return;
+    }
     setCursorPosition(cursorPositionAt(event->position().toPoint()));
     // Hides the drop caret that dragging showed, as QLineEdit's drop does.
     QDragLeaveEvent leave;
@@ -158,7 +178,6 @@ void TextBox::dropEvent(QDropEvent* event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     receive(dropped);
-    if (fromOutside && text() != before) Q_EMIT editedFromOutside();
 }
 
 // Nothing is composed inside a box: what an input method commits arrives

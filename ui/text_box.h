@@ -26,10 +26,10 @@
 // its selection included, stays as it was. The undo history from before such
 // an edit is not kept.
 //
-// A drop can reach a box that does not have the focus; the focus stays
-// where it is, and once the dropped text has changed the box the box
-// reports editedFromOutside(), so that its focus-loss rule can run as if
-// the student had clicked in, pasted and left.
+// Only the box being edited (its window's focus widget) takes a drop: a
+// drop onto another box would change it without the student entering and
+// leaving it, so its focus-loss rule would never run. The student clicks
+// into a box first, then drops.
 //
 // Ctrl+V is not a paste key here: it types control character 22, which the
 // key rules refuse. A locked (read-only) box takes nothing.
@@ -62,10 +62,6 @@ public:
     // selection, through the filter and the typing limit.
     void receive(const QString& arriving);
 
-Q_SIGNALS:
-    // A drop changed the box while it did not have the focus.
-    void editedFromOutside();
-
 protected:
     // A read-only QLineEdit draws no caret; a locked box still shows one
     // while it has the focus, so the student sees where a selection starts.
@@ -76,11 +72,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
     void pasteFrom(QClipboard::Mode mode);
+    bool takesDrops() const;
 
     int typingLimit_;
     CharacterFilter filter_;

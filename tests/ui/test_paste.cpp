@@ -3,7 +3,7 @@
 // Text that arrives without typing (Shift+Insert, the context menu's Paste,
 // an input method's commit, a drop, a middle-click paste) meets the key
 // rules character by character and the typing limit, and goes into the box
-// in one edit.
+// in one edit. Only the box being edited takes a drop.
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -342,81 +342,28 @@ private Q_SLOTS:
         QCOMPARE(textsOf(boxes), messages);
     }
 
-    void dropIntoABoxWithoutTheFocus_data()
+    void dropIntoABoxWithoutTheFocusIsRefused_data()
     {
         QTest::addColumn<QString>("box");
-        QTest::addColumn<QString>("start");  // null: the start-up text
-        QTest::addColumn<int>("dropAt");
-        QTest::addColumn<QString>("dropped");
-        QTest::addColumn<QString>("expected");
-        QTest::addColumn<QString>("watched");  // a box or label
-        QTest::addColumn<QString>("watchedShows");
-        QTest::addColumn<QStringList>("messages");
-        QTest::addColumn<QString>("focusAfter");
-        const QString keep;
-        const QString invalid = QStringLiteral("Your entry is Invalid!\nPlease Observe Proper Formatting:");
-        QTest::newRow("date moves the due date") << "txtTodaysDate"
-                                                 << "4/2/97" << 3 << "5"
-                                                 << "4/25/97"
-                                                 << "txtDueDate"
-                                                 << "7/25/97" << QStringList{} << "txtPrice";
-        QTest::newRow("unreadable date caught") << "txtTodaysDate" << keep << 7 << "9"
-                                                << "4/24/97"
-                                                << "txtDueDate"
-                                                << "7/24/97" << QStringList{invalid} << "txtTodaysDate";
-        QTest::newRow("rate rebuilds the solution") << "txtSpot" << keep << 3 << "7"
-                                                    << "0.57"
-                                                    << "lblRate"
-                                                    << "0.57 Pounds" << QStringList{} << "txtPrice";
-        QTest::newRow("deposit rate tidied") << "txtDepositRate1" << keep << 4 << "0"
-                                             << "0.05"
-                                             << "lblDeposit"
-                                             << "0.05" << QStringList{} << "txtPrice";
-        QTest::newRow("nothing taken, nothing run") << "txtTodaysDate" << keep << 7 << "x"
-                                                    << "4/24/97"
-                                                    << "txtDueDate"
-                                                    << "7/24/97" << QStringList{} << "txtPrice";
+        for (const char* box :
+             {"txtTodaysDate", "txtSpot", "txtForward", "txtExSpot", "txtDepositRate2", "txtDepositRate1"}) {
+            QTest::newRow(box) << box;
+        }
     }
 
-    // The focus stays where it is; the box's focus-loss rule runs as if
-    // the student had clicked in, pasted and left.
-    void dropIntoABoxWithoutTheFocus()
+    // Its focus-loss rule would never run; the focus stays in the price.
+    void dropIntoABoxWithoutTheFocusIsRefused()
     {
         QFETCH(QString, box);
-        QFETCH(QString, start);
-        QFETCH(int, dropAt);
-        QFETCH(QString, dropped);
-        QFETCH(QString, expected);
-        QFETCH(QString, watched);
-        QFETCH(QString, watchedShows);
-        QFETCH(QStringList, messages);
-        QFETCH(QString, focusAfter);
         WindowFixture f;
         QVERIFY(f.isActive());
-        f.click(ctl::cmdProblem);
-        f.click(ctl::cmdSolution);
         auto* edit = f.window().findChild<QLineEdit*>(box);
         QVERIFY(edit);
-        if (!start.isNull()) edit->setText(start);
         f.click(ctl::txtPrice);
+        const QString before = edit->text();
+        QCOMPARE(drop(edit, QStringLiteral("1"), edit->rect().center()), Qt::IgnoreAction);
+        QCOMPARE(edit->text(), before);
         QCOMPARE(WindowFixture::focusName(), QStringLiteral("txtPrice"));
-        edit->setCursorPosition(dropAt);
-        const QPoint at = cursorPoint(edit);
-        Qt::DropAction action = Qt::IgnoreAction;
-        const auto boxes = f.messages().during([&] { action = drop(edit, dropped, at); });
-        QCOMPARE(action, Qt::CopyAction);
-        QCOMPARE(edit->text(), expected);
-        QWidget* w = f.window().findChild<QWidget*>(watched);
-        QVERIFY(w);
-        if (auto* label = qobject_cast<QLabel*>(w)) {
-            QCOMPARE(label->text(), watchedShows);
-        } else {
-            QCOMPARE(qobject_cast<QLineEdit*>(w)->text(), watchedShows);
-        }
-        QCOMPARE(textsOf(boxes), messages);
-        // A message box leaves the window to be activated again.
-        QVERIFY(QTest::qWaitForWindowActive(&f.window()));
-        QCOMPARE(WindowFixture::focusName(), focusAfter);
     }
 
     void dropIntoTheDueDateIsRefused()
@@ -424,6 +371,8 @@ private Q_SLOTS:
         WindowFixture f;
         QVERIFY(f.isActive());
         QLineEdit* due = f.box(ctl::txtDueDate);
+        f.click(ctl::txtDueDate);
+        QCOMPARE(WindowFixture::focusName(), QStringLiteral("txtDueDate"));
         QCOMPARE(drop(due, QStringLiteral("1/1/99"), due->rect().center()), Qt::IgnoreAction);
         QCOMPARE(due->text(), QStringLiteral("7/24/97"));
     }
