@@ -60,22 +60,41 @@ struct Work {
     float annualPeriods = 0;
 };
 
+// The interest on the working price for the period, in single precision:
+// (price x rate) / periods.
+float interest(const Work& w)
+{
+    return w.price * w.depositRate / w.annualPeriods;
+}
+
+// Questions a) and d): the price bought at a rate; row 1 shows it, and its
+// amount in whole units moves on to row 2 and the answer's top line.
+void buyAtRate(Controls& c, Work& w, TextBoxRef rateBox, float rate)
+{
+    c.setCaption(ctl::lblRate, c.text(rateBox) + w.importerPlural);
+    c.setCaption(ctl::lblProduct1, grouped(w.price * rate) + w.importerPlural);
+    c.setCaption(ctl::lblProduct2, grouped(w.price * rate));
+    c.setCaption(ctl::lblTop, c.caption(ctl::lblProduct2));
+    w.price = readBack(c, ctl::lblProduct2);
+}
+
+// The answer adds or subtracts the two amounts as they are shown.
+void writeAnswer(Controls& c, const Work& w, bool add)
+{
+    const float top = readBack(c, ctl::lblTop);
+    const float bottom = readBack(c, ctl::lblBottom);
+    c.setCaption(ctl::lblAnswer, grouped(add ? top + bottom : top - bottom) + w.importerPlural);
+}
+
 // Question a): pay today, adding the lost interest.
 void payToday(Controls& c, const FormState& s, const RunInputs& in, Work& w)
 {
-    c.setCaption(ctl::lblRate, c.text(ctl::txtSpot) + w.importerPlural);
-    float quote = in.spot;
-    c.setCaption(ctl::lblProduct1, grouped(w.price * quote) + w.importerPlural);
-    quote = in.spot;
-    c.setCaption(ctl::lblProduct2, grouped(w.price * quote));
-    c.setCaption(ctl::lblTop, c.caption(ctl::lblProduct2));
-    w.price = readBack(c, ctl::lblProduct2);
-    c.setCaption(ctl::lblProduct3, grouped(w.price * w.depositRate / w.annualPeriods) + w.importerPlural);
-    c.setCaption(ctl::lblBottom, plainText(w.price * w.depositRate / w.annualPeriods));
+    buyAtRate(c, w, ctl::txtSpot, in.spot);
+    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
+    // Unlike the other questions, the bottom line shows the interest's plain text.
+    c.setCaption(ctl::lblBottom, plainText(interest(w)));
     c.setCaption(ctl::lblOperator6, "+");
-    const float top = readBack(c, ctl::lblTop);
-    const float bottom = readBack(c, ctl::lblBottom);
-    c.setCaption(ctl::lblAnswer, grouped(top + bottom) + w.importerPlural);
+    writeAnswer(c, w, true);
     c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Spot Rate"));
 }
 
@@ -83,17 +102,13 @@ void payToday(Controls& c, const FormState& s, const RunInputs& in, Work& w)
 void payLater(Controls& c, const FormState& s, const RunInputs& in, Work& w)
 {
     c.setCaption(ctl::lblRate, c.text(ctl::txtExSpot) + w.importerPlural);
-    float quote = in.expectedSpot;
-    c.setCaption(ctl::lblProduct2, grouped(w.price * quote));
+    c.setCaption(ctl::lblProduct2, grouped(w.price * in.expectedSpot));
     c.setCaption(ctl::lblProduct1, c.caption(ctl::lblProduct2) + w.importerPlural);
-    quote = in.expectedSpot;
-    c.setCaption(ctl::lblTop, grouped(w.price * quote));
+    c.setCaption(ctl::lblTop, grouped(w.price * in.expectedSpot));
     w.price = readBack(c, ctl::lblProduct1);
-    c.setCaption(ctl::lblProduct3, grouped(w.price * w.depositRate / w.annualPeriods) + w.importerPlural);
-    c.setCaption(ctl::lblBottom, grouped(w.price * w.depositRate / w.annualPeriods));
-    const float top = readBack(c, ctl::lblTop);
-    const float bottom = readBack(c, ctl::lblBottom);
-    c.setCaption(ctl::lblAnswer, grouped(top - bottom) + w.importerPlural);
+    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
+    c.setCaption(ctl::lblBottom, grouped(interest(w)));
+    writeAnswer(c, w, false);
     c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Expected Spot Rate"));
 }
 
@@ -108,19 +123,15 @@ void moneyMarketCover(Controls& c, const FormState& s, const RunInputs& in, Work
     c.setCaption(ctl::lblDeposit, plainText(w.depositRate));
     c.setCaption(ctl::lblProduct2, c.caption(ctl::lblPrice));
     c.setCaption(ctl::lblRate, c.text(ctl::txtSpot) + w.importerPlural);
-    c.setCaption(ctl::lblProduct4, grouped(w.price * w.depositRate / w.annualPeriods));
+    c.setCaption(ctl::lblProduct4, grouped(interest(w)));
     c.setCaption(ctl::lblProduct3, c.caption(ctl::lblProduct4) + w.exporterPlural);
-    float quote = in.spot;
-    c.setCaption(ctl::lblProduct1, grouped(w.price * quote) + w.importerPlural);
-    quote = in.spot;
-    c.setCaption(ctl::lblTop, grouped(w.price * quote));
+    c.setCaption(ctl::lblProduct1, grouped(w.price * in.spot) + w.importerPlural);
+    c.setCaption(ctl::lblTop, grouped(w.price * in.spot));
     c.setCaption(ctl::lblRate3, c.text(ctl::txtForward) + w.importerPlural);
-    quote = in.forward;
-    c.setCaption(ctl::lblBottom, grouped(w.price * quote * w.depositRate / w.annualPeriods));
+    // The interest sold forward comes from the unrounded values, not from lblProduct4.
+    c.setCaption(ctl::lblBottom, grouped(w.price * in.forward * w.depositRate / w.annualPeriods));
     c.setCaption(ctl::lblProduct5, c.caption(ctl::lblBottom) + w.importerPlural);
-    const float top = readBack(c, ctl::lblTop);
-    const float bottom = readBack(c, ctl::lblBottom);
-    c.setCaption(ctl::lblAnswer, grouped(top - bottom) + w.importerPlural);
+    writeAnswer(c, w, false);
     c.setCaption(ctl::lblCaption,
                  notes(s, s.exporterAdjective, "> Spot Rate" + s.newLine + "> Forward Rate"));
 }
@@ -128,18 +139,10 @@ void moneyMarketCover(Controls& c, const FormState& s, const RunInputs& in, Work
 // Question d): buy the price forward and keep the money at home until then.
 void forwardCover(Controls& c, const FormState& s, const RunInputs& in, Work& w)
 {
-    c.setCaption(ctl::lblRate, c.text(ctl::txtForward) + w.importerPlural);
-    float quote = in.forward;
-    c.setCaption(ctl::lblProduct1, grouped(w.price * quote) + w.importerPlural);
-    quote = in.forward;
-    c.setCaption(ctl::lblProduct2, grouped(w.price * quote));
-    c.setCaption(ctl::lblTop, c.caption(ctl::lblProduct2));
-    w.price = readBack(c, ctl::lblProduct2);
-    c.setCaption(ctl::lblProduct3, grouped(w.price * w.depositRate / w.annualPeriods) + w.importerPlural);
-    c.setCaption(ctl::lblBottom, grouped(w.price * w.depositRate / w.annualPeriods));
-    const float top = readBack(c, ctl::lblTop);
-    const float bottom = readBack(c, ctl::lblBottom);
-    c.setCaption(ctl::lblAnswer, grouped(top - bottom) + w.importerPlural);
+    buyAtRate(c, w, ctl::txtForward, in.forward);
+    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
+    c.setCaption(ctl::lblBottom, grouped(interest(w)));
+    writeAnswer(c, w, false);
     c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Forward Rate"));
 }
 
