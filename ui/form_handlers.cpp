@@ -386,15 +386,13 @@ void FormHandlers::cboPaymentDays_GotFocus()
 void FormHandlers::txtPrice_Change()
 {
     Controls& c = controls_;
-    const std::string text = c.text(ctl::txtPrice);
-    if (!text.empty()) {
-        const auto value = readDouble(text);
-        // A lone "." is a price being typed: nothing to test or rebuild yet.
-        if (!value) return;
-        if (*value != 0) return refreshExercise();
+    // Empty, zero, or a lone "." (the only text the key rules let through
+    // that is no number): the box has no focus-loss rule to mend it later,
+    // so it gets the fallback at once, as for zero.
+    if (readDouble(c.text(ctl::txtPrice)).value_or(0) == 0) {
+        c.setText(ctl::txtPrice, plainText(priceFallback));
+        platform_.showMessage("Price must be at LEAST One Unit of Currency!", MessageIcon::Stop);
     }
-    c.setText(ctl::txtPrice, plainText(priceFallback));
-    platform_.showMessage("Price must be at LEAST One Unit of Currency!", MessageIcon::Stop);
     refreshExercise();
 }
 

@@ -97,17 +97,20 @@ TEST(PriceChange, EmptyOrZeroBecomesOneWithAMessage)
     }
 }
 
-TEST(PriceChange, ALonePointIsAPriceBeingTyped)
+TEST(PriceChange, ALonePointIsNoPriceAndGetsTheFallbackToo)
 {
+    // The price box has no focus-loss rule: a "." left in it would stop
+    // every later rebuild, so it is mended at once like a zero.
     HandlerFixture f;
     f.h.click(ctl::cmdProblem);
-    const std::string problem = f.cap(ctl::lblProblem(0));
     f.type(ctl::txtPrice, ".");
-    EXPECT_EQ(f.text(ctl::txtPrice), ".");
-    EXPECT_TRUE(f.platform.messages.empty());
-    EXPECT_EQ(f.cap(ctl::lblProblem(0)), problem);
-    f.type(ctl::txtPrice, ".5");
+    EXPECT_EQ(f.text(ctl::txtPrice), "1");
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<Message>{{"Price must be at LEAST One Unit of Currency!", MessageIcon::Stop}}));
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("The price is 1 US$s"), std::string::npos);
+    f.type(ctl::txtPrice, ".5");
+    EXPECT_EQ(f.text(ctl::txtPrice), ".5");
+    EXPECT_EQ(f.platform.messages.size(), 1U);
 }
 
 TEST(DepositRateChange, PartialEntriesWaitAndEmptyBecomesTheFallback)
