@@ -153,6 +153,12 @@ double signedAmountIn(const QString& caption)
     return number.startsWith(QLatin1Char('-')) ? -value : value;
 }
 
+// A widget by its object name, or by its class (the window, a popup).
+QString nameOfWidget(const QWidget* w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
 bool isRealDate(const QString& due)
 {
     const QStringList parts = due.split(QLatin1Char('/'));
@@ -187,6 +193,7 @@ private:
     bool clickIfUsable(Control c);
     void closePopups();
     void keepWindowActive();
+    void settle();
 
     QString junk();
     QString numberWord();
@@ -293,9 +300,17 @@ void MonkeyTest::monkey()
     for (event_ = 1; event_ <= events; ++event_) {
         f.messages().during([&] {
             act();
+            settle();
             closePopups();
             keepWindowActive();
         });
+        // Input goes to a window that is in front; anything else would test
+        // the offscreen platform, not the program.
+        if (QApplication::activeWindow() != &f.window()) {
+            QFAIL(qPrintable(QStringLiteral("seed %1, event %2: the window could not be brought to the front")
+                                 .arg(seed)
+                                 .arg(event_)));
+        }
         trackFocus();
         if (const auto broken = checkWindow()) {
             QString report = QStringLiteral("seed %1, event %2 of %3: %4\n")
@@ -368,7 +383,7 @@ void MonkeyTest::act()
 
 void MonkeyTest::pressKey(QWidget* target)
 {
-    const QString name = target->objectName();
+    const QString name = nameOfWidget(target);
     struct Key {
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
@@ -480,7 +495,7 @@ void MonkeyTest::typeWord(QWidget* target)
     // Often over the whole text, as a student replaces a value.
     const bool replace = qobject_cast<QLineEdit*>(target) && chance(60);
     log(QStringLiteral("type %1%2 -> %3")
-            .arg(quoted(word), replace ? QStringLiteral(" over all") : QString(), target->objectName()));
+            .arg(quoted(word), replace ? QStringLiteral(" over all") : QString(), nameOfWidget(target)));
     if (replace) {
         QTest::keyClick(target, Qt::Key_End);
         QTest::keyClick(target, Qt::Key_Home, Qt::ShiftModifier);
@@ -494,7 +509,7 @@ void MonkeyTest::pasteJunk()
     QGuiApplication::clipboard()->setText(text);
     QLineEdit* box = focusedBox();
     if (!box || chance(50)) {
-        log(QStringLiteral("clipboard %1, Shift+Insert -> %2").arg(quoted(text), focused()->objectName()));
+        log(QStringLiteral("clipboard %1, Shift+Insert -> %2").arg(quoted(text), nameOfWidget(focused())));
         QTest::keyClick(focused(), Qt::Key_Insert, Qt::ShiftModifier);
         return;
     }
@@ -510,6 +525,7 @@ void MonkeyTest::useContextMenu(QLineEdit* box, bool pasteOnly)
     QTest::mouseClick(box, Qt::RightButton, {}, at);
     QContextMenuEvent event(QContextMenuEvent::Mouse, at, box->mapToGlobal(at));
     QApplication::sendEvent(box, &event);
+    QCoreApplication::processEvents();
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     if (!menu) {
         log(QStringLiteral("  no context menu on %1").arg(box->objectName()));
@@ -592,6 +608,7 @@ void MonkeyTest::useList(ListRef ref)
     }
     log(QStringLiteral("click list %1").arg(name));
     QTest::mouseClick(list, Qt::LeftButton);
+    QCoreApplication::processEvents();
     auto* popup = QApplication::activePopupWidget();
     QAbstractItemView* view = list->view();
     if (!popup || !view->isVisible()) {
@@ -613,6 +630,8 @@ void MonkeyTest::useList(ListRef ref)
         const QRect rect = view->visualRect(list->model()->index(row, 0));
         log(QStringLiteral("  popup: click %1").arg(list->itemText(row)));
         if (!rect.isValid()) return;
+        // The popup takes the item under the mouse, so the mouse moves there first.
+        QTest::mouseMove(view->viewport(), rect.center());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
     }
 }
@@ -645,7 +664,17 @@ void MonkeyTest::keepWindowActive()
 {
     if (QApplication::activeWindow() == &f_->window()) return;
     f_->window().activateWindow();
-    (void)QTest::qWaitForWindowActive(&f_->window());
+    // The platform may already count the window as active while the
+    // application does not: the activation only arrives with the events.
+    settle();
+    if (QApplication::activeWindow() != &f_->window()) (void)QTest::qWaitForWindowActive(&f_->window());
+}
+
+// What a student's pause between two actions gives the program: the event
+// loop runs (a popup's activation, the window's return to the front).
+void MonkeyTest::settle()
+{
+    QCoreApplication::processEvents();
 }
 
 // --- the checks -------------------------------------------------------------
@@ -714,6 +743,11 @@ std::optional<QString> MonkeyTest::checkViews()
     const bool traders = f_->controls().isSelected(ctl::optTraders);
     const bool treasurers = f_->controls().isSelected(ctl::optTreasurers);
     if (traders == treasurers) return QStringLiteral("not exactly one mode selected");
+    // An option button that takes the focus becomes the selected one.
+    if (auto* option = qobject_cast<QRadioButton*>(QApplication::focusWidget());
+        option && !option->isChecked()) {
+        return QStringLiteral("%1 has the focus but is not selected").arg(option->objectName());
+    }
     const int first = traders ? 0 : 4;
     const int last = traders ? 3 : 5;
     int shown = 0;
