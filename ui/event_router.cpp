@@ -134,15 +134,16 @@ bool EventRouter::keyPress(Control c, QWidget* w, const QKeyEvent& event)
 
 void EventRouter::focusIn(Control c, QWidget* w, const QFocusEvent& event)
 {
-    // An option button that takes the focus becomes the selected one.
-    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked()) {
-        option->setChecked(true);
-    }
     if (isWindowFocusChange(event.reason())) {
         // The window coming back to the front while a focus-loss handler
         // runs is that handler's message box closing, not a focus move.
         if (lostFocusDepth_ == 0) holder_ = c;
         return;
+    }
+    // An option button that takes the focus becomes the selected one; the
+    // window merely coming back to the front selects nothing.
+    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked()) {
+        option->setChecked(true);
     }
     holder_ = c;
     handlers_.gotFocus(c);
