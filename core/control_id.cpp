@@ -21,9 +21,18 @@ constexpr std::array<IdInfo, controlIdCount> idInfo{{
 
 }  // namespace
 
-std::string_view controlName(ControlId id) { return idInfo.at(static_cast<std::size_t>(id)).name; }
-ControlKind controlKind(ControlId id) { return idInfo.at(static_cast<std::size_t>(id)).kind; }
-int controlCount(ControlId id) { return idInfo.at(static_cast<std::size_t>(id)).count; }
+std::string_view controlName(ControlId id)
+{
+    return idInfo.at(static_cast<std::size_t>(id)).name;
+}
+ControlKind controlKind(ControlId id)
+{
+    return idInfo.at(static_cast<std::size_t>(id)).kind;
+}
+int controlCount(ControlId id)
+{
+    return idInfo.at(static_cast<std::size_t>(id)).count;
+}
 
 std::string objectName(Control c)
 {

@@ -10,12 +10,12 @@
 // of the form. Geometry is in twips (15 twips make one pixel at 96 dpi),
 // measured from the container's top-left corner.
 
-#include "control_id.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string_view>
+
+#include "control_id.h"
 
 namespace cambrel {
 
@@ -40,12 +40,12 @@ struct ControlDesign {
     int tabIndex = -1;  // -1 for lines and the rectangle
     bool rightAligned = false;
     bool autoSize = false;
-    bool border = false;     // single-line border (labels)
-    bool bold = false;       // "MS Sans Serif" 8.25 pt bold instead of regular
-    bool locked = false;     // text boxes: focusable and selectable, never editable
-    bool tabStop = true;     // text boxes
-    bool sorted = false;     // lists
-    int maxLength = 0;       // text boxes: typing limit, 0 for none
+    bool border = false;  // single-line border (labels)
+    bool bold = false;    // "MS Sans Serif" 8.25 pt bold instead of regular
+    bool locked = false;  // text boxes: focusable and selectable, never editable
+    bool tabStop = true;  // text boxes
+    bool sorted = false;  // lists
+    int maxLength = 0;    // text boxes: typing limit, 0 for none
     std::optional<Rgb> background;
     std::optional<Rgb> foreground;
 };
@@ -63,7 +63,7 @@ struct WindowDesign {
     std::string_view caption = "Fenwary:  Corvane";
     int clientWidth = 11655;  // twips
     int clientHeight = 7410;
-    int left = 150;           // client area from the screen's top-left corner
+    int left = 150;  // client area from the screen's top-left corner
     int top = 975;
     Rgb background = white;
 };

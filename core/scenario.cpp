@@ -12,6 +12,9 @@ std::string pluralOf(std::string_view currency)
     return plural;
 }
 
-float annualPeriods(double days) { return static_cast<float>(360.0 / days); }
+float annualPeriods(double days)
+{
+    return static_cast<float>(360.0 / days);
+}
 
 }  // namespace cambrel
