@@ -8,26 +8,10 @@
 #include <variant>
 
 #include "core/due_date.h"
+#include "named_rows.h"
 
 namespace cambrel {
 namespace {
-
-template <typename Row>
-std::string rowName(const testing::TestParamInfo<Row>& info)
-{
-    return info.param.name;
-}
-
-// A failing row is reported by its name rather than by its bytes.
-template <typename Row>
-requires requires(const Row& row)
-{
-    row.name;
-}
-void PrintTo(const Row& row, std::ostream* os)
-{
-    *os << row.name;
-}
 
 struct DueDateRow {
     const char* name;
