@@ -9,8 +9,8 @@
 #include <QRadioButton>
 
 #include "form_widgets.h"
+#include "handlers/form_handlers.h"
 #include "text_box.h"
-#include "ui/form_handlers.h"
 
 namespace cambrel {
 namespace {

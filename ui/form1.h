@@ -10,7 +10,7 @@
 //        |
 //   WidgetControls     the exercise code's control operations on those widgets
 //        |
-//   FormHandlers       every rule of the program (ui/form_handlers.h)
+//   FormHandlers       every rule of the program (handlers/form_handlers.h)
 //        ^
 //   EventRouter        widget signals, keys and focus -> handler events
 //   QtPlatform         message boxes, beep, today's date
@@ -21,8 +21,8 @@
 
 #include "event_router.h"
 #include "form_widgets.h"
+#include "handlers/form_handlers.h"
 #include "qt_platform.h"
-#include "ui/form_handlers.h"
 #include "widget_controls.h"
 
 namespace cambrel {

@@ -16,7 +16,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform.h"
+#include "handlers/platform.h"
 
 namespace cambrel {
 namespace {

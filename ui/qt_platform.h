@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "ui/platform.h"
+#include "handlers/platform.h"
 
 class QWidget;
 

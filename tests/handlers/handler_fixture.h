@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/memory_controls.h"
-#include "ui/form_handlers.h"
+#include "handlers/form_handlers.h"
 
 namespace cambrel::testing {
 

@@ -15,7 +15,7 @@
 
 #include "core/controls.h"
 #include "core/scenario.h"
-#include "ui/platform.h"
+#include "handlers/platform.h"
 
 namespace cambrel {
 
