@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -77,50 +78,83 @@ std::optional<Real> readReal(std::string_view text)
     return negative ? -magnitude : magnitude;
 }
 
-// Rewrites a scientific text "d.ddde-05" as positional digits, without the
-// exponent and without trailing zeros.
-std::string positionalFromScientific(std::string_view scientific)
+// The exact decimal expansion of a value's magnitude: every digit before the
+// point and every digit after it down to the last non-zero one. A binary
+// value always has one; a double needs at most 1074 decimals.
+struct ExactDecimal {
+    std::string digits;   // the whole digits, then the decimals
+    std::size_t pointAt;  // how many of the digits stand before the point
+};
+
+ExactDecimal exactDecimal(double value)
 {
-    std::string result;
-    if (scientific.front() == '-') {
-        result += '-';
-        scientific.remove_prefix(1);
-    }
-    const std::size_t exponentAt = scientific.find('e');
     int exponent = 0;
-    std::string_view exponentText = scientific.substr(exponentAt + 1);
-    if (exponentText.front() == '+') {
-        exponentText.remove_prefix(1);
+    std::frexp(value, &exponent);
+    // The lowest bit of the significand is worth 2^(exponent - 53), which
+    // takes 53 - exponent decimals to write out.
+    const int decimals = std::clamp(
+        std::numeric_limits<double>::digits - exponent, 0,
+        -(std::numeric_limits<double>::min_exponent - 1) + std::numeric_limits<double>::digits - 1);
+    std::array<char, 1400> buffer{};
+    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                       std::chars_format::fixed, decimals);
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const std::size_t pointAt = text.find('.');
+    ExactDecimal exact;
+    exact.pointAt = std::min(pointAt, text.size());
+    exact.digits = std::string(text.substr(0, exact.pointAt));
+    if (pointAt != std::string_view::npos) {
+        exact.digits += text.substr(pointAt + 1);
     }
-    std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
-
-    std::string digits;
-    for (char c : scientific.substr(0, exponentAt)) {
-        if (isDigit(c)) {
-            digits += c;
-        }
-    }
-    while (digits.size() > 1 && digits.back() == '0') {
-        digits.pop_back();
-    }
-
-    const int digitCount = static_cast<int>(digits.size());
-    if (exponent < 0) {
-        result += "0.";
-        result.append(static_cast<std::size_t>(-exponent - 1), '0');
-        result += digits;
-    } else if (exponent >= digitCount - 1) {
-        result += digits;
-        result.append(static_cast<std::size_t>(exponent - (digitCount - 1)), '0');
-    } else {
-        const auto pointAt = static_cast<std::size_t>(exponent + 1);
-        result += digits.substr(0, pointAt);
-        result += '.';
-        result += digits.substr(pointAt);
-    }
-    return result;
+    return exact;
 }
 
+// Rounds the exact digits to their first `kept` ones, an exact half away
+// from zero: the first dropped digit alone decides, because a "5" followed
+// by anything rounds up and the expansion is exact. Returns true when the
+// rounding carried into a new leading digit.
+bool roundDigits(const ExactDecimal& exact, std::size_t kept, std::string& digits)
+{
+    digits = exact.digits.substr(0, kept);
+    if (digits.size() < kept) {
+        digits.append(kept - digits.size(), '0');
+    }
+    if (kept >= exact.digits.size() || exact.digits[kept] < '5') {
+        return false;
+    }
+    std::size_t at = digits.size();
+    while (at > 0 && digits[at - 1] == '9') {
+        digits[--at] = '0';
+    }
+    if (at == 0) {
+        digits.insert(digits.begin(), '1');
+        return true;
+    }
+    ++digits[at - 1];
+    return false;
+}
+
+// Digits with the point after the first `pointAt` of them, without leading
+// zeros before the point (one "0" stays below 1) and without trailing zeros
+// after it; whole digits past the end of `digits` are zeros.
+std::string positionalText(std::string digits, std::size_t pointAt)
+{
+    if (digits.size() < pointAt) {
+        digits.append(pointAt - digits.size(), '0');
+    }
+    std::string whole = digits.substr(0, pointAt);
+    std::string decimals = digits.substr(pointAt);
+    const std::size_t first = whole.find_first_not_of('0');
+    whole = first == std::string::npos ? "0" : whole.substr(first);
+    while (!decimals.empty() && decimals.back() == '0') {
+        decimals.pop_back();
+    }
+    return decimals.empty() ? whole : whole + "." + decimals;
+}
+
+// The plain text with the fewest significant digits, up to maxDigits, that
+// reads back as the value; each candidate is the exact value rounded with
+// halves away from zero, as the display patterns round.
 template <typename Real>
 std::string shortestPlainText(Real value, int maxDigits)
 {
@@ -130,32 +164,30 @@ std::string shortestPlainText(Real value, int maxDigits)
     if (value == 0) {
         return "0";
     }
-    std::array<char, 64> buffer{};
-    std::string_view scientific;
-    for (int digits = 1; digits <= maxDigits; ++digits) {
-        const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                           std::chars_format::scientific, digits - 1);
-        scientific = std::string_view(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
+    const ExactDecimal exact = exactDecimal(static_cast<double>(value));
+    const std::size_t first = exact.digits.find_first_not_of('0');
+    const std::string sign = std::signbit(value) ? "-" : "";
+    std::string text;
+    for (int count = 1; count <= maxDigits; ++count) {
+        std::string digits;
+        const bool carried = roundDigits(exact, first + static_cast<std::size_t>(count), digits);
+        text = sign + positionalText(digits, exact.pointAt + (carried ? 1 : 0));
         Real readBack = 0;
-        const auto read = std::from_chars(scientific.data(), scientific.data() + scientific.size(), readBack);
-        // The last try is kept even when it does not read back: the rounding
-        // to the most digits the width is shown with.
+        const auto read = std::from_chars(text.data(), text.data() + text.size(), readBack);
         if (read.ec == std::errc{} && readBack == value) {
-            break;
+            return text;
         }
-        if (digits == maxDigits && read.ec == std::errc::result_out_of_range) {
+        if (count == maxDigits && read.ec == std::errc::result_out_of_range) {
             // Next to the largest value of the width, rounding to the digits
             // shown can step past it; cut the digits off instead, so that
             // the text still reads back as a number.
-            const auto longer = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                              std::chars_format::scientific, maxDigits + 4);
-            std::string cut(buffer.data(), longer.ptr);
-            const auto exponent = cut.find('e');
-            const auto mantissaEnd = static_cast<std::size_t>(maxDigits) + (value < 0 ? 2 : 1);
-            return positionalFromScientific(cut.substr(0, mantissaEnd) + cut.substr(exponent));
+            const std::string cut = exact.digits.substr(0, first + static_cast<std::size_t>(count));
+            return sign + positionalText(cut, exact.pointAt);
         }
     }
-    return positionalFromScientific(scientific);
+    // No text of maxDigits digits reads back exactly: the rounding to that
+    // many digits is kept.
+    return text;
 }
 
 // The magnitude of a value rounded to a number of decimals, as the digits
@@ -173,31 +205,10 @@ struct RoundedDigits {
 
 RoundedDigits roundToDecimals(double value, int decimals)
 {
-    // Sixty decimals hold the binary value exactly for every value that has
-    // digits near the shown ones, so the decision below sees the true value:
-    // an exact half rounds away from zero, a "half" that the binary value
-    // misses rounds to the side it lies on.
-    constexpr int exactDecimals = 60;
-    std::array<char, 400> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::fixed, exactDecimals);
-    const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
-    const std::size_t pointAt = text.find('.');
-
-    std::string digits(text.substr(0, pointAt));
+    const ExactDecimal exact = exactDecimal(value);
     const auto kept = static_cast<std::size_t>(decimals);
-    digits += text.substr(pointAt + 1, kept);
-    if (text[pointAt + 1 + kept] >= '5') {
-        std::size_t at = digits.size();
-        while (at > 0 && digits[at - 1] == '9') {
-            digits[--at] = '0';
-        }
-        if (at == 0) {
-            digits.insert(digits.begin(), '1');
-        } else {
-            ++digits[at - 1];
-        }
-    }
+    std::string digits;
+    roundDigits(exact, exact.pointAt + kept, digits);
 
     RoundedDigits rounded;
     rounded.negative = std::signbit(value);
