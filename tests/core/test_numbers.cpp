@@ -223,6 +223,14 @@ INSTANTIATE_TEST_SUITE_P(
                     // shortest text needs eight digits; seven are shown.
                     SingleTextRow{"InterestOfAThird", 250000.0f * 0.05f / 3.0f, "4166.667"},
                     SingleTextRow{"SevenDigitsRounded", 10416.666f, "10416.67"},
+                    // Exact halves at the seventh digit round away from zero, as
+                    // "#,###" rounds the same interest.
+                    SingleTextRow{"HalfAtTheUnits", 2052902.5f, "2052903"},
+                    SingleTextRow{"QuarterAtTheTenths", 365613.25f, "365613.3"},
+                    SingleTextRow{"HalfAtTheThousandths", 4723.8125f, "4723.813"},
+                    SingleTextRow{"NegativeHalf", -365613.25f, "-365613.3"},
+                    // The single next below the half rounds down.
+                    SingleTextRow{"NextBelowHalf", 365613.21875f, "365613.2"},
                     SingleTextRow{"OneTenth", 0.1f, "0.1"}, SingleTextRow{"Negative", -2.5f, "-2.5"},
                     SingleTextRow{"NegativeZero", -0.0f, "0"},
                     SingleTextRow{"LargeWholeRounded", 123456789.0f, "123456800"},
@@ -257,6 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DoubleTextRow{"SumShownInFifteenDigits", 0.1 + 0.2, "0.3"},
                     DoubleTextRow{"Third", 1.0 / 3.0, "0.333333333333333"},
                     DoubleTextRow{"TwoThirdsRoundedUp", 2.0 / 3.0, "0.666666666666667"},
+                    // Exact halves at the fifteenth digit round away from zero.
+                    DoubleTextRow{"HalfAtTheUnits", 123456789012345.5, "123456789012346"},
+                    DoubleTextRow{"HalfAtTheTenths", 12345678901234.25, "12345678901234.3"},
+                    DoubleTextRow{"NegativeHalf", -12345678901234.25, "-12345678901234.3"},
+                    // A carry through the nines adds a digit before the point.
+                    DoubleTextRow{"HalfCarriesIntoNewDigit", 999999999999999.5, "1000000000000000"},
                     DoubleTextRow{"NegativeMonth", -12.0, "-12"}, DoubleTextRow{"NegativeZero", -0.0, "0"},
                     DoubleTextRow{"LargeWholeRounded", 123456789012345678.0, "123456789012346000"},
                     DoubleTextRow{"Huge", 1e30, "1000000000000000000000000000000"},
