@@ -5,8 +5,8 @@
 //
 // The input bytes are used twice: as a text for the readings, and as the bits
 // and digits of numbers for the plain texts and the display patterns. Every
-// result is checked against what the conversions promise; the display
-// patterns are compared with an exact model of their rounding.
+// result is checked against what the conversions promise; the plain texts and
+// the display patterns are compared with an exact model of their rounding.
 
 #include <algorithm>
 #include <array>
@@ -16,11 +16,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 #include "core/numbers.h"
 #include "fuzz_check.h"
@@ -140,6 +142,70 @@ bool isPlainNumberText(std::string_view text)
     return !fraction.empty() && allDigits(fraction) && fraction.back() != '0';
 }
 
+// The positional text of digits d.ddd times 10^exponent, without trailing
+// zeros after the point.
+std::string positionalDigits(std::string digits, int exponent)
+{
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    const int count = static_cast<int>(digits.size());
+    if (exponent < 0) {
+        return "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    if (exponent >= count - 1) {
+        return digits + std::string(static_cast<std::size_t>(exponent - (count - 1)), '0');
+    }
+    const auto pointAt = static_cast<std::size_t>(exponent + 1);
+    return digits.substr(0, pointAt) + "." + digits.substr(pointAt);
+}
+
+// What plainText shows for a finite non-zero value, given the significant
+// digits it is rounded to: the exact value rounded there with exact halves
+// away from zero, as the display patterns round; next to the largest value
+// of the width, where that rounding would step past it, the digits are cut
+// off instead. printf writes a double's exact value in 800 digits (it has at
+// most 767 significant ones), so the first dropped digit decides the
+// rounding.
+template <typename Real>
+std::string expectedPlainText(Real value, int digitsShown)
+{
+    std::array<char, 900> buffer{};
+    std::snprintf(buffer.data(), buffer.size(), "%.800e", std::fabs(static_cast<double>(value)));
+    const std::string_view scientific(buffer.data());
+    const std::size_t exponentAt = scientific.find('e');
+    const int exponent = std::atoi(scientific.data() + exponentAt + 1);
+    std::string exact;
+    for (const char c : scientific.substr(0, exponentAt)) {
+        if (isDigit(c)) {
+            exact += c;
+        }
+    }
+    const auto shown = static_cast<std::size_t>(digitsShown);
+    std::string digits = exact.substr(0, shown);
+    int roundedExponent = exponent;
+    if (exact[shown] >= '5') {
+        std::size_t at = shown;
+        while (at > 0 && digits[at - 1] == '9') {
+            digits[--at] = '0';
+        }
+        if (at == 0) {
+            digits.insert(digits.begin(), '1');
+            ++roundedExponent;
+        } else {
+            ++digits[at - 1];
+        }
+    }
+    const std::string sign = value < 0 ? "-" : "";
+    Real readBack = 0;
+    const std::string rounded = positionalDigits(digits, roundedExponent);
+    const auto read = std::from_chars(rounded.data(), rounded.data() + rounded.size(), readBack);
+    if (read.ec == std::errc::result_out_of_range) {
+        return sign + positionalDigits(exact.substr(0, shown), exponent);
+    }
+    return sign + rounded;
+}
+
 // Properties of plainText for a single (7 digits) or a double (15 digits).
 template <typename Real>
 void checkPlainText(Real value, const std::string& where)
@@ -187,6 +253,10 @@ void checkPlainText(Real value, const std::string& where)
         FUZZ_CHECK(
             significantDigits(text) == shortest,
             about + ": not the shortest text; " + std::to_string(shortest) + " digits read back exactly");
+    }
+    if (value != 0) {
+        const std::string expected = expectedPlainText(value, std::min(shortest, maxDigits));
+        FUZZ_CHECK(text == expected, about + ", expected " + escaped(expected));
     }
     if (value == std::trunc(value) && magnitude < (isSingle ? 1e7 : 1e15)) {
         FUZZ_CHECK(text.find('.') == std::string::npos, about + ": a whole number has no point");

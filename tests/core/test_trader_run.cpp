@@ -284,6 +284,26 @@ TEST(TraderSolution, SinglePrecisionChainDecidesTheRounding)
     EXPECT_EQ(f.cap(ctl::lblAnswer), "2,436 Pounds");
 }
 
+TEST(TraderSolution, LostInterestOfAnExactHalfShowsOneFigureThrice)
+{
+    // 82,116.1 US$ at 100 Yens is 8,211,610 Yens; a year at 25 % costs
+    // 2,052,902.5 Yens of interest, an exact half at the seventh digit in
+    // single precision. The grouped row, the plain bottom and the answer
+    // must round it the same way, up.
+    ScenarioFixture f;
+    f.setCountries(10, 6);  // exporter US, importer Japan
+    f.setDays(360);
+    f.c.setText(ctl::txtPrice, "82116.1");
+    f.c.setText(ctl::txtSpot, "100");
+    f.c.setText(ctl::txtDepositRate1, "0.25");
+    f.showQuestion(0);
+    runTraderFormat(f.c, f.s);
+    EXPECT_EQ(f.cap(ctl::lblTop), "8,211,610");
+    EXPECT_EQ(f.cap(ctl::lblProduct3), "2,052,903 Yens");
+    EXPECT_EQ(f.cap(ctl::lblBottom), "2052903");
+    EXPECT_EQ(f.cap(ctl::lblAnswer), "10,264,513 Yens");
+}
+
 TEST(TraderSolution, PercentageTypedAsRateGivesNegativeAnswerWithSign)
 {
     ScenarioFixture f;
