@@ -79,8 +79,8 @@ std::optional<Real> readReal(std::string_view text)
 }
 
 // The exact decimal expansion of a value's magnitude: every digit before the
-// point and every digit after it down to the last non-zero one. A binary
-// value always has one; a double needs at most 1074 decimals.
+// point and enough after it that the rest are all zeros. A binary value
+// always has one.
 struct ExactDecimal {
     std::string digits;   // the whole digits, then the decimals
     std::size_t pointAt;  // how many of the digits stand before the point
@@ -88,13 +88,13 @@ struct ExactDecimal {
 
 ExactDecimal exactDecimal(double value)
 {
+    // The smallest subnormal double, 2^-1074, takes 1074 decimals.
+    constexpr int mostDecimals = 1074;
     int exponent = 0;
     std::frexp(value, &exponent);
     // The lowest bit of the significand is worth 2^(exponent - 53), which
     // takes 53 - exponent decimals to write out.
-    const int decimals = std::clamp(
-        std::numeric_limits<double>::digits - exponent, 0,
-        -(std::numeric_limits<double>::min_exponent - 1) + std::numeric_limits<double>::digits - 1);
+    const int decimals = std::clamp(std::numeric_limits<double>::digits - exponent, 0, mostDecimals);
     std::array<char, 1400> buffer{};
     const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
                                        std::chars_format::fixed, decimals);

@@ -36,7 +36,10 @@ double readLeadingNumber(std::string_view text);
 // The plain text of a number: the shortest decimal text that reads back as
 // the same value, with at most 7 significant digits for a single and 15 for
 // a double; never exponent notation, no grouping, "0" before the point below
-// 1, no point for whole numbers. Not-a-number and infinities give "".
+// 1, no point for whole numbers. Where no such text reads back, the value is
+// rounded to that many digits as the display patterns round, exact halves
+// away from zero (the single 2052902.5 -> "2052903"). Not-a-number and
+// infinities give "".
 std::string plainText(float value);
 std::string plainText(double value);
 std::string plainText(int value);
