@@ -66,7 +66,7 @@ struct SolutionView {
 
 }  // namespace
 
-class FlowsTest : public QObject {
+class QuestionCyclesTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -282,5 +282,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FlowsTest)
-#include "test_flows.moc"
+QTEST_MAIN(QuestionCyclesTest)
+#include "test_question_cycles.moc"

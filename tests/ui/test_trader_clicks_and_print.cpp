@@ -11,7 +11,7 @@
 using namespace cambrel;
 using cambrel::test::WindowFixture;
 
-class FlowTest : public QObject {
+class TraderClicksAndPrintTest : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -88,5 +88,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(FlowTest)
-#include "test_flow.moc"
+QTEST_MAIN(TraderClicksAndPrintTest)
+#include "test_trader_clicks_and_print.moc"
