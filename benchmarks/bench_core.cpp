@@ -28,7 +28,7 @@ void traderRun(benchmark::State& state, int question)
     ScenarioFixture f;
     prepare(f, question);
     for (auto _ : state) {
-        cambrel::runTraderFormat(f.c, f.s);
+        cambrel::runTraderFormat(f.controls, f.state);
         benchmark::ClobberMemory();
     }
 }
@@ -38,7 +38,7 @@ void treasurerRun(benchmark::State& state, int question)
     ScenarioFixture f;
     prepare(f, question);
     for (auto _ : state) {
-        cambrel::runTreasurerFormat(f.c, f.s);
+        cambrel::runTreasurerFormat(f.controls, f.state);
         benchmark::ClobberMemory();
     }
 }

@@ -22,12 +22,12 @@ public:
     virtual ~Controls() = default;
 
     // Labels, and the captions of frames, buttons and option buttons.
-    virtual std::string caption(Control c) const = 0;
-    virtual void setCaption(Control c, std::string_view caption) = 0;
+    virtual std::string caption(Control control) const = 0;
+    virtual void setCaption(Control control, std::string_view caption) = 0;
 
     // A control's own shown setting, whatever its container's state.
-    virtual bool isShown(Control c) const = 0;
-    virtual void setShown(Control c, bool shown) = 0;
+    virtual bool isShown(Control control) const = 0;
+    virtual void setShown(Control control, bool shown) = 0;
 
     virtual std::string text(TextBoxRef box) const = 0;
     virtual void setText(TextBoxRef box, std::string_view text) = 0;
@@ -48,13 +48,13 @@ public:
     virtual void selectOption(OptionRef option) = 0;
 
     // Moves the keyboard focus to a text box or list.
-    virtual void setFocus(Control c) = 0;
+    virtual void setFocus(Control control) = 0;
 
     // Typed shorthands used throughout the exercise code.
-    std::string caption(LabelRef l) const { return caption(static_cast<Control>(l)); }
-    void setCaption(LabelRef l, std::string_view s) { setCaption(static_cast<Control>(l), s); }
-    void show(Control c) { setShown(c, true); }
-    void hide(Control c) { setShown(c, false); }
+    std::string caption(LabelRef label) const { return caption(static_cast<Control>(label)); }
+    void setCaption(LabelRef label, std::string_view text) { setCaption(static_cast<Control>(label), text); }
+    void show(Control control) { setShown(control, true); }
+    void hide(Control control) { setShown(control, false); }
 };
 
 }  // namespace cambrel

@@ -7,46 +7,47 @@
 #include <utility>
 
 #include "form_design.h"
+#include "modes.h"
 
 namespace cambrel {
 
 MemoryControls::MemoryControls()
 {
-    for (const ControlDesign& d : formDesign()) {
-        State& s = states_[d.control];
-        s.caption = d.caption;
-        s.shown = d.shown;
-        s.sorted = d.sorted;
+    for (const ControlDesign& design : formDesign()) {
+        ControlState& state = states_[design.control];
+        state.caption = design.caption;
+        state.shown = design.shown;
+        state.sorted = design.sorted;
     }
 }
 
-const MemoryControls::State& MemoryControls::at(Control c) const
+const MemoryControls::ControlState& MemoryControls::at(Control control) const
 {
-    auto it = states_.find(c);
-    if (it == states_.end()) throw std::out_of_range("no such control: " + objectName(c));
+    auto it = states_.find(control);
+    if (it == states_.end()) throw std::out_of_range("no such control: " + objectName(control));
     return it->second;
 }
 
-MemoryControls::State& MemoryControls::at(Control c)
+MemoryControls::ControlState& MemoryControls::at(Control control)
 {
-    return const_cast<State&>(std::as_const(*this).at(c));
+    return const_cast<ControlState&>(std::as_const(*this).at(control));
 }
 
-std::string MemoryControls::caption(Control c) const
+std::string MemoryControls::caption(Control control) const
 {
-    return at(c).caption;
+    return at(control).caption;
 }
-void MemoryControls::setCaption(Control c, std::string_view caption)
+void MemoryControls::setCaption(Control control, std::string_view caption)
 {
-    at(c).caption = caption;
+    at(control).caption = caption;
 }
-bool MemoryControls::isShown(Control c) const
+bool MemoryControls::isShown(Control control) const
 {
-    return at(c).shown;
+    return at(control).shown;
 }
-void MemoryControls::setShown(Control c, bool shown)
+void MemoryControls::setShown(Control control, bool shown)
 {
-    at(c).shown = shown;
+    at(control).shown = shown;
 }
 std::string MemoryControls::text(TextBoxRef box) const
 {
@@ -55,17 +56,18 @@ std::string MemoryControls::text(TextBoxRef box) const
 
 void MemoryControls::setText(TextBoxRef box, std::string_view text)
 {
-    State& s = at(box);
-    if (s.text == text) return;
-    s.text = text;
+    ControlState& state = at(box);
+    if (state.text == text) return;
+    state.text = text;
     if (onChange) onChange(box);
 }
 
 void MemoryControls::addListItem(ListRef list, std::string_view item)
 {
-    State& s = at(list);
-    auto where = s.sorted ? std::upper_bound(s.items.begin(), s.items.end(), item) : s.items.end();
-    s.items.insert(where, std::string(item));
+    ControlState& state = at(list);
+    auto where =
+        state.sorted ? std::upper_bound(state.items.begin(), state.items.end(), item) : state.items.end();
+    state.items.insert(where, std::string(item));
 }
 
 int MemoryControls::listIndex(ListRef list) const
@@ -75,17 +77,17 @@ int MemoryControls::listIndex(ListRef list) const
 
 void MemoryControls::setListIndex(ListRef list, int index)
 {
-    State& s = at(list);
-    if (index < -1 || index >= static_cast<int>(s.items.size())) throw std::out_of_range("list index");
-    if (s.index == index) return;
-    s.index = index;
+    ControlState& state = at(list);
+    if (index < -1 || index >= static_cast<int>(state.items.size())) throw std::out_of_range("list index");
+    if (state.index == index) return;
+    state.index = index;
     if (onClick) onClick(list);
 }
 
 std::string MemoryControls::listText(ListRef list) const
 {
-    const State& s = at(list);
-    return s.index < 0 ? std::string() : s.items[static_cast<std::size_t>(s.index)];
+    const ControlState& state = at(list);
+    return state.index < 0 ? std::string() : state.items[static_cast<std::size_t>(state.index)];
 }
 
 void MemoryControls::setEnabled(ButtonRef button, bool enabled)
@@ -100,17 +102,16 @@ bool MemoryControls::isSelected(OptionRef option) const
 {
     return at(option).selected;
 }
-void MemoryControls::setFocus(Control c)
+void MemoryControls::setFocus(Control control)
 {
-    focus_ = c;
+    focus_ = control;
 }
 
 void MemoryControls::selectOption(OptionRef option)
 {
     if (at(option).selected) return;
-    // The two mode buttons are the window's only option group.
-    at(ctl::optTraders).selected = false;
-    at(ctl::optTreasurers).selected = false;
+    // The mode buttons are the window's only option group.
+    for (const ModeRow& mode : modeTable) at(mode.option).selected = false;
     at(option).selected = true;
     if (onClick) onClick(option);
 }

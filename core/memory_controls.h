@@ -21,10 +21,10 @@ class MemoryControls : public Controls {
 public:
     MemoryControls();
 
-    std::string caption(Control c) const override;
-    void setCaption(Control c, std::string_view caption) override;
-    bool isShown(Control c) const override;
-    void setShown(Control c, bool shown) override;
+    std::string caption(Control control) const override;
+    void setCaption(Control control, std::string_view caption) override;
+    bool isShown(Control control) const override;
+    void setShown(Control control, bool shown) override;
     std::string text(TextBoxRef box) const override;
     void setText(TextBoxRef box, std::string_view text) override;
     void addListItem(ListRef list, std::string_view item) override;
@@ -33,7 +33,7 @@ public:
     std::string listText(ListRef list) const override;
     void setEnabled(ButtonRef button, bool enabled) override;
     bool isSelected(OptionRef option) const override;
-    void setFocus(Control c) override;
+    void setFocus(Control control) override;
     void selectOption(OptionRef option) override;
     std::string selectedText(TextBoxRef box) const override;
     void setSelectedText(TextBoxRef box, std::string_view selected);
@@ -49,7 +49,7 @@ public:
     std::function<void(Control)> onClick;
 
 private:
-    struct State {
+    struct ControlState {
         std::string caption;
         std::string text;
         std::string selection;
@@ -60,10 +60,10 @@ private:
         std::vector<std::string> items;
         int index = -1;
     };
-    const State& at(Control c) const;
-    State& at(Control c);
+    const ControlState& at(Control control) const;
+    ControlState& at(Control control);
 
-    std::map<Control, State> states_;
+    std::map<Control, ControlState> states_;
     Control focus_{ControlId::optTraders};
 };
 

@@ -12,6 +12,14 @@ std::string pluralOf(std::string_view currency)
     return plural;
 }
 
+void setCountry(FormState& state, Side side, const CountryRow& row)
+{
+    const bool exporter = side == Side::Exporter;
+    (exporter ? state.exporterCountry : state.importerCountry) = row.name;
+    (exporter ? state.exporterCurrency : state.importerCurrency) = row.currency;
+    (exporter ? state.exporterAdjective : state.importerAdjective) = row.adjective;
+}
+
 float annualPeriods(double days)
 {
     return static_cast<float>(360.0 / days);

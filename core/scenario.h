@@ -37,6 +37,15 @@ inline constexpr std::array<CountryRow, 11> countryTable{{
     {"US", "US", "US$"},
 }};
 
+inline constexpr int countryCount = static_cast<int>(countryTable.size());
+
+// The row after a given one, the last wrapping round to the first; the row
+// after "none" (-1) is the first.
+constexpr int nextCountryRow(int row)
+{
+    return row + 1 >= countryCount ? 0 : row + 1;
+}
+
 // Form-level variables; texts start empty and numbers zero.
 struct FormState {
     std::string newLine;  // carriage return and line feed, set at start-up
@@ -51,6 +60,13 @@ struct FormState {
 };
 
 inline constexpr std::string_view carriageReturnLineFeed = "\r\n";
+
+// The two parties of a scenario: the exporter (in treasurer mode the
+// investor) and the importer (the country invested in).
+enum class Side : std::uint8_t { Exporter, Importer };
+
+// Fills one side's country, currency and adjective from its row.
+void setCountry(FormState& state, Side side, const CountryRow& row);
 
 // Start values of the inputs.
 inline constexpr double startDepositRate1 = 0.05;

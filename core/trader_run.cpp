@@ -6,6 +6,7 @@
 
 #include "numbers.h"
 #include "run_inputs.h"
+#include "solution_panel.h"
 
 namespace cambrel {
 namespace {
@@ -15,38 +16,40 @@ std::string grouped(float value)
     return formatWithPattern(value, Pattern::Grouped);
 }
 
-void writeTexts(Controls& c, const FormState& s, const std::string& price)
+void writeTexts(Controls& controls, const FormState& state, const std::string& price)
 {
-    const std::string today = c.text(ctl::txtTodaysDate);
-    const std::string due = c.text(ctl::txtDueDate);
-    const std::string days = c.listText(ctl::cboPaymentDays);
-    const std::string& nl = s.newLine;
+    const std::string today = controls.text(ctl::txtTodaysDate);
+    const std::string due = controls.text(ctl::txtDueDate);
+    const std::string days = controls.listText(ctl::cboPaymentDays);
+    const std::string& nl = state.newLine;
 
-    c.setCaption(ctl::lblProblem(0), "1) A " + s.importerAdjective +
-                                         " importer takes delivery of a supply of bath towels from a " +
-                                         s.exporterAdjective + " exporter on " + today + ".  The price is " +
-                                         price + " " + s.exporterCurrency + "s due in " + days + " days.");
-    c.setCaption(ctl::lblQuestion(0), "a) If importer pays today, what is his net cost in " +
-                                          s.importerCurrency + "s (add on his lost interest)?");
-    c.setCaption(ctl::lblQuestion(1), "b) If he waits " + days + " days and pays at the " + due +
-                                          " expected spot rate, what is his net cost in " +
-                                          s.importerCurrency + "s (deduct his interest gains)?");
-    c.setCaption(ctl::lblQuestion(2),
-                 "c) What is his net cost in " + s.importerCurrency + "s if he:" + nl + "- buys " +
-                     s.exporterCurrency + "s on " + today + nl + "- deposits it for " + days + " days in " +
-                     s.exporterCountry + nl + "- buys a Forward Contract for " + s.importerCurrency +
-                     "s to get his expected " + s.exporterCurrency + " interest gains back?");
-    c.setCaption(ctl::lblQuestion(3), "d) What is his net cost if he enters into a Forward Contract on " +
-                                          today + " for delivery of " + price + " " + s.exporterCurrency +
-                                          "s on " + due + " and sets the " + s.importerCurrency +
-                                          "s aside in a " + s.importerAdjective + " Bank for " + days +
-                                          " days until needed?");
+    controls.setCaption(ctl::lblProblem(0),
+                        "1) A " + state.importerAdjective +
+                            " importer takes delivery of a supply of bath towels from a " +
+                            state.exporterAdjective + " exporter on " + today + ".  The price is " + price +
+                            " " + state.exporterCurrency + "s due in " + days + " days.");
+    controls.setCaption(ctl::lblQuestion(0), "a) If importer pays today, what is his net cost in " +
+                                                 state.importerCurrency + "s (add on his lost interest)?");
+    controls.setCaption(ctl::lblQuestion(1), "b) If he waits " + days + " days and pays at the " + due +
+                                                 " expected spot rate, what is his net cost in " +
+                                                 state.importerCurrency + "s (deduct his interest gains)?");
+    controls.setCaption(ctl::lblQuestion(2),
+                        "c) What is his net cost in " + state.importerCurrency + "s if he:" + nl + "- buys " +
+                            state.exporterCurrency + "s on " + today + nl + "- deposits it for " + days +
+                            " days in " + state.exporterCountry + nl + "- buys a Forward Contract for " +
+                            state.importerCurrency + "s to get his expected " + state.exporterCurrency +
+                            " interest gains back?");
+    controls.setCaption(ctl::lblQuestion(3),
+                        "d) What is his net cost if he enters into a Forward Contract on " + today +
+                            " for delivery of " + price + " " + state.exporterCurrency + "s on " + due +
+                            " and sets the " + state.importerCurrency + "s aside in a " +
+                            state.importerAdjective + " Bank for " + days + " days until needed?");
 }
 
 // The notes name the parameters that drive the answer.
-std::string notes(const FormState& s, const std::string& adjective, const std::string& rateLines)
+std::string notes(const FormState& state, const std::string& adjective, const std::string& rateLines)
 {
-    const std::string& nl = s.newLine;
+    const std::string& nl = state.newLine;
     return "'Parameters' Affecting Answer:" + nl + "> Number of Days Before Payment is Due" + nl +
            "> Sales Price" + nl + "> " + adjective + " Deposit Rate" + nl + rateLines + nl +
            "TRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!";
@@ -62,127 +65,126 @@ struct Work {
 
 // The interest on the working price for the period, in single precision:
 // (price x rate) / periods.
-float interest(const Work& w)
+float interest(const Work& work)
 {
-    return w.price * w.depositRate / w.annualPeriods;
+    return work.price * work.depositRate / work.annualPeriods;
 }
 
 // Questions a) and d): the price bought at a rate; row 1 shows it, and its
 // amount in whole units moves on to row 2 and the answer's top line.
-void buyAtRate(Controls& c, Work& w, TextBoxRef rateBox, float rate)
+void buyAtRate(Controls& controls, Work& work, TextBoxRef rateBox, float rate)
 {
-    c.setCaption(ctl::lblRate, c.text(rateBox) + w.importerPlural);
-    c.setCaption(ctl::lblProduct1, grouped(w.price * rate) + w.importerPlural);
-    c.setCaption(ctl::lblProduct2, grouped(w.price * rate));
-    c.setCaption(ctl::lblTop, c.caption(ctl::lblProduct2));
-    w.price = readBack(c, ctl::lblProduct2);
+    controls.setCaption(ctl::lblRate, controls.text(rateBox) + work.importerPlural);
+    controls.setCaption(ctl::lblProduct1, grouped(work.price * rate) + work.importerPlural);
+    controls.setCaption(ctl::lblProduct2, grouped(work.price * rate));
+    controls.setCaption(ctl::lblTop, controls.caption(ctl::lblProduct2));
+    work.price = readBack(controls, ctl::lblProduct2);
 }
 
 // The answer adds or subtracts the two amounts as they are shown.
-void writeAnswer(Controls& c, const Work& w, bool add)
+void writeAnswer(Controls& controls, const Work& work, bool add)
 {
-    const float top = readBack(c, ctl::lblTop);
-    const float bottom = readBack(c, ctl::lblBottom);
-    c.setCaption(ctl::lblAnswer, grouped(add ? top + bottom : top - bottom) + w.importerPlural);
+    const float top = readBack(controls, ctl::lblTop);
+    const float bottom = readBack(controls, ctl::lblBottom);
+    controls.setCaption(ctl::lblAnswer, grouped(add ? top + bottom : top - bottom) + work.importerPlural);
 }
 
 // Question a): pay today, adding the lost interest.
-void payToday(Controls& c, const FormState& s, const RunInputs& in, Work& w)
+void payToday(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
 {
-    buyAtRate(c, w, ctl::txtSpot, in.spot);
-    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
+    buyAtRate(controls, work, ctl::txtSpot, in.spot);
+    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
     // Unlike the other questions, the bottom line shows the interest's plain text.
-    c.setCaption(ctl::lblBottom, plainText(interest(w)));
-    c.setCaption(ctl::lblOperator6, "+");
-    writeAnswer(c, w, true);
-    c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Spot Rate"));
+    controls.setCaption(ctl::lblBottom, plainText(interest(work)));
+    controls.setCaption(ctl::lblOperator6, "+");
+    writeAnswer(controls, work, true);
+    controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Spot Rate"));
 }
 
 // Question b): wait and pay at the expected spot rate, deducting the interest gains.
-void payLater(Controls& c, const FormState& s, const RunInputs& in, Work& w)
+void payLater(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
 {
-    c.setCaption(ctl::lblRate, c.text(ctl::txtExSpot) + w.importerPlural);
-    c.setCaption(ctl::lblProduct2, grouped(w.price * in.expectedSpot));
-    c.setCaption(ctl::lblProduct1, c.caption(ctl::lblProduct2) + w.importerPlural);
-    c.setCaption(ctl::lblTop, grouped(w.price * in.expectedSpot));
-    w.price = readBack(c, ctl::lblProduct1);
-    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
-    c.setCaption(ctl::lblBottom, grouped(interest(w)));
-    writeAnswer(c, w, false);
-    c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Expected Spot Rate"));
+    controls.setCaption(ctl::lblRate, controls.text(ctl::txtExSpot) + work.importerPlural);
+    controls.setCaption(ctl::lblProduct2, grouped(work.price * in.expectedSpot));
+    controls.setCaption(ctl::lblProduct1, controls.caption(ctl::lblProduct2) + work.importerPlural);
+    controls.setCaption(ctl::lblTop, grouped(work.price * in.expectedSpot));
+    work.price = readBack(controls, ctl::lblProduct1);
+    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
+    controls.setCaption(ctl::lblBottom, grouped(interest(work)));
+    writeAnswer(controls, work, false);
+    controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Expected Spot Rate"));
 }
 
 // Question c): buy today, deposit abroad and sell the interest forward.
-void moneyMarketCover(Controls& c, const FormState& s, const RunInputs& in, Work& w)
+void moneyMarketCover(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
 {
-    for (Control item : ControlList{ctl::lblProduct4, ctl::lblRate3, ctl::lblCurrency5, ctl::lblProduct5,
-                                    ctl::Line2, ctl::lblOperator7, ctl::lblOperator8, ctl::Line1}) {
-        c.show(item);
-    }
-    w.depositRate = in.depositRate2;
-    c.setCaption(ctl::lblDeposit, plainText(w.depositRate));
-    c.setCaption(ctl::lblProduct2, c.caption(ctl::lblPrice));
-    c.setCaption(ctl::lblRate, c.text(ctl::txtSpot) + w.importerPlural);
-    c.setCaption(ctl::lblProduct4, grouped(interest(w)));
-    c.setCaption(ctl::lblProduct3, c.caption(ctl::lblProduct4) + w.exporterPlural);
-    c.setCaption(ctl::lblProduct1, grouped(w.price * in.spot) + w.importerPlural);
-    c.setCaption(ctl::lblTop, grouped(w.price * in.spot));
-    c.setCaption(ctl::lblRate3, c.text(ctl::txtForward) + w.importerPlural);
+    setShown(controls, solutionRowThree, true);
+    controls.show(rowThreeConnector);
+    work.depositRate = in.depositRate2;
+    controls.setCaption(ctl::lblDeposit, plainText(work.depositRate));
+    controls.setCaption(ctl::lblProduct2, controls.caption(ctl::lblPrice));
+    controls.setCaption(ctl::lblRate, controls.text(ctl::txtSpot) + work.importerPlural);
+    controls.setCaption(ctl::lblProduct4, grouped(interest(work)));
+    controls.setCaption(ctl::lblProduct3, controls.caption(ctl::lblProduct4) + work.exporterPlural);
+    controls.setCaption(ctl::lblProduct1, grouped(work.price * in.spot) + work.importerPlural);
+    controls.setCaption(ctl::lblTop, grouped(work.price * in.spot));
+    controls.setCaption(ctl::lblRate3, controls.text(ctl::txtForward) + work.importerPlural);
     // The interest sold forward comes from the unrounded values, not from lblProduct4.
-    c.setCaption(ctl::lblBottom, grouped(w.price * in.forward * w.depositRate / w.annualPeriods));
-    c.setCaption(ctl::lblProduct5, c.caption(ctl::lblBottom) + w.importerPlural);
-    writeAnswer(c, w, false);
-    c.setCaption(ctl::lblCaption,
-                 notes(s, s.exporterAdjective, "> Spot Rate" + s.newLine + "> Forward Rate"));
+    controls.setCaption(ctl::lblBottom,
+                        grouped(work.price * in.forward * work.depositRate / work.annualPeriods));
+    controls.setCaption(ctl::lblProduct5, controls.caption(ctl::lblBottom) + work.importerPlural);
+    writeAnswer(controls, work, false);
+    controls.setCaption(ctl::lblCaption, notes(state, state.exporterAdjective,
+                                               "> Spot Rate" + state.newLine + "> Forward Rate"));
 }
 
 // Question d): buy the price forward and keep the money at home until then.
-void forwardCover(Controls& c, const FormState& s, const RunInputs& in, Work& w)
+void forwardCover(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
 {
-    buyAtRate(c, w, ctl::txtForward, in.forward);
-    c.setCaption(ctl::lblProduct3, grouped(interest(w)) + w.importerPlural);
-    c.setCaption(ctl::lblBottom, grouped(interest(w)));
-    writeAnswer(c, w, false);
-    c.setCaption(ctl::lblCaption, notes(s, s.importerAdjective, "> Forward Rate"));
+    buyAtRate(controls, work, ctl::txtForward, in.forward);
+    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
+    controls.setCaption(ctl::lblBottom, grouped(interest(work)));
+    writeAnswer(controls, work, false);
+    controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Forward Rate"));
 }
 
 }  // namespace
 
-void runTraderFormat(Controls& c, const FormState& s)
+void runTraderFormat(Controls& controls, const FormState& state)
 {
-    const auto price = priceText(c);
+    const auto price = priceText(controls);
     if (!price) return;
-    writeTexts(c, s, *price);
+    writeTexts(controls, state, *price);
 
     // Only while the problem frame is shown is there a scenario to solve; a
     // question label shown without it has no working values to use.
-    if (!c.isShown(ctl::fraProblem)) return;
-    const auto in = readRunInputs(c);
+    if (!controls.isShown(ctl::fraProblem)) return;
+    const auto in = readRunInputs(controls);
     if (!in) return;
 
-    Work w;
-    w.exporterPlural = pluralOf(s.exporterCurrency);
-    w.importerPlural = pluralOf(s.importerCurrency);
-    c.setCaption(ctl::lblPrice, *price);
-    w.price = in->price;
-    w.depositRate = in->depositRate1;
-    w.annualPeriods = annualPeriods(in->paymentDays);
-    c.setCaption(ctl::lblDeposit, plainText(w.depositRate));
-    c.setCaption(ctl::lblAnnualPeriods, "360/ " + c.listText(ctl::cboPaymentDays));
-    c.setCaption(ctl::lblOperator6, "-");
-    c.setCaption(ctl::lblCurrency1, s.exporterCurrency);
-    c.setCaption(ctl::lblCurrency2, s.importerCurrency + "s");
-    c.setCaption(ctl::lblCurrency3, s.importerCurrency + "s");
-    c.setCaption(ctl::lblCurrency5, s.exporterCurrency);
+    Work work;
+    work.exporterPlural = pluralOf(state.exporterCurrency);
+    work.importerPlural = pluralOf(state.importerCurrency);
+    controls.setCaption(ctl::lblPrice, *price);
+    work.price = in->price;
+    work.depositRate = in->depositRate1;
+    work.annualPeriods = annualPeriods(in->paymentDays);
+    controls.setCaption(ctl::lblDeposit, plainText(work.depositRate));
+    controls.setCaption(ctl::lblAnnualPeriods, "360/ " + controls.listText(ctl::cboPaymentDays));
+    controls.setCaption(ctl::lblOperator6, "-");
+    controls.setCaption(ctl::lblCurrency1, state.exporterCurrency);
+    controls.setCaption(ctl::lblCurrency2, state.importerCurrency + "s");
+    controls.setCaption(ctl::lblCurrency3, state.importerCurrency + "s");
+    controls.setCaption(ctl::lblCurrency5, state.exporterCurrency);
 
-    if (c.isShown(ctl::lblQuestion(0))) {
-        payToday(c, s, *in, w);
-    } else if (c.isShown(ctl::lblQuestion(1))) {
-        payLater(c, s, *in, w);
-    } else if (c.isShown(ctl::lblQuestion(2))) {
-        moneyMarketCover(c, s, *in, w);
-    } else if (c.isShown(ctl::lblQuestion(3))) {
-        forwardCover(c, s, *in, w);
+    if (controls.isShown(ctl::lblQuestion(0))) {
+        payToday(controls, state, *in, work);
+    } else if (controls.isShown(ctl::lblQuestion(1))) {
+        payLater(controls, state, *in, work);
+    } else if (controls.isShown(ctl::lblQuestion(2))) {
+        moneyMarketCover(controls, state, *in, work);
+    } else if (controls.isShown(ctl::lblQuestion(3))) {
+        forwardCover(controls, state, *in, work);
     }
 }
 

@@ -7,9 +7,9 @@
 #include <initializer_list>
 #include <string>
 
+#include "core/modes.h"
 #include "core/numbers.h"
-#include "core/trader_run.h"
-#include "core/treasurer_run.h"
+#include "core/solution_panel.h"
 
 namespace cambrel {
 namespace {
@@ -36,26 +36,32 @@ constexpr double exSpotFallback = 0.55;
 constexpr int priceFallback = 1;
 constexpr double depositRateFallback = 0.0001;
 
-const ControlList solutionRowThree{ctl::lblProduct4, ctl::lblRate3,     ctl::lblCurrency5, ctl::lblProduct5,
-                                   ctl::Line2,       ctl::lblOperator7, ctl::lblOperator8};
-const ControlList answerBlock{ctl::lblOperator6, ctl::lblTop,       ctl::lblBottom,    ctl::lblAnswer,
-                              ctl::Line10,       ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox};
-
-void setShown(Controls& c, ControlList items, bool shown)
+void hideAllQuestions(Controls& controls)
 {
-    for (Control item : items) c.setShown(item, shown);
+    for (int i = 0; i < ctl::lblQuestion.size; ++i) controls.hide(ctl::lblQuestion(i));
 }
 
-void hideAllQuestions(Controls& c)
+void hideProblemsAndQuestions(Controls& controls)
 {
-    for (int i = 0; i < ctl::lblQuestion.size; ++i) c.hide(ctl::lblQuestion(i));
+    hideAllQuestions(controls);
+    for (const ModeRow& mode : modeTable) controls.hide(mode.problem);
 }
 
-void hideProblemsAndQuestions(Controls& c)
+// The mode the other option button selects.
+const ModeRow& otherMode(const ModeRow& mode)
 {
-    hideAllQuestions(c);
-    c.hide(ctl::lblProblem(0));
-    c.hide(ctl::lblProblem(1));
+    return &mode == &traderMode ? treasurerMode : traderMode;
+}
+
+// Shows the mode's next question and moves its counter on, round the cycle.
+void showNextQuestion(Controls& controls, FormState& state, const ModeRow& mode)
+{
+    controls.hide(ctl::fraSolution);
+    hideAllQuestions(controls);
+    std::int16_t& counter = state.questionCounter.at(modeIndex(mode));
+    const std::int16_t k = counter;
+    controls.show(questionLabel(mode, k));
+    counter = static_cast<std::int16_t>(k + 1 == mode.questionCount ? 0 : k + 1);
 }
 
 }  // namespace
@@ -68,37 +74,37 @@ FormHandlers::FormHandlers(Controls& controls, Platform& platform) : controls_(c
 
 void FormHandlers::load()
 {
-    Controls& c = controls_;
+    Controls& controls = controls_;
     state_.newLine = carriageReturnLineFeed;
-    c.setText(ctl::txtTodaysDate, shortDateText(platform_.today()));
-    c.setText(ctl::txtDepositRate1, plainText(startDepositRate1));
-    c.setText(ctl::txtDepositRate2, plainText(startDepositRate2));
-    c.setText(ctl::txtForward, plainText(startForward));
-    c.setText(ctl::txtExSpot, plainText(startExSpot));
-    c.setText(ctl::txtSpot, plainText(startSpot));
-    c.setText(ctl::txtPrice, plainText(startPrice));
+    controls.setText(ctl::txtTodaysDate, shortDateText(platform_.today()));
+    controls.setText(ctl::txtDepositRate1, plainText(startDepositRate1));
+    controls.setText(ctl::txtDepositRate2, plainText(startDepositRate2));
+    controls.setText(ctl::txtForward, plainText(startForward));
+    controls.setText(ctl::txtExSpot, plainText(startExSpot));
+    controls.setText(ctl::txtSpot, plainText(startSpot));
+    controls.setText(ctl::txtPrice, plainText(startPrice));
     // The country table is built in; the lists receive its names in table order.
     for (const CountryRow& row : countryTable) {
-        c.addListItem(ctl::cboImporter, row.name);
-        c.addListItem(ctl::cboExporter, row.name);
+        controls.addListItem(ctl::cboImporter, row.name);
+        controls.addListItem(ctl::cboExporter, row.name);
     }
-    c.setListIndex(ctl::cboImporter, startImporterIndex);
-    c.setListIndex(ctl::cboExporter, startExporterIndex);
-    for (int days : paymentDayItems) c.addListItem(ctl::cboPaymentDays, plainText(days));
-    c.setListIndex(ctl::cboPaymentDays, startPaymentDaysIndex);
+    controls.setListIndex(ctl::cboImporter, startImporterIndex);
+    controls.setListIndex(ctl::cboExporter, startExporterIndex);
+    for (int days : paymentDayItems) controls.addListItem(ctl::cboPaymentDays, plainText(days));
+    controls.setListIndex(ctl::cboPaymentDays, startPaymentDaysIndex);
 }
 
 void FormHandlers::firstShown()
 {
-    controls_.setFocus(ctl::optTraders);
-    controls_.selectOption(ctl::optTraders);
+    controls_.setFocus(traderMode.option);
+    controls_.selectOption(traderMode.option);
 }
 
 // --- Event routing ---------------------------------------------------------
 
-void FormHandlers::click(Control c)
+void FormHandlers::click(Control control)
 {
-    switch (c.id) {
+    switch (control.id) {
         case ControlId::optTraders:
             return optTraders_Click();
         case ControlId::optTreasurers:
@@ -128,9 +134,9 @@ void FormHandlers::click(Control c)
     }
 }
 
-void FormHandlers::change(Control c)
+void FormHandlers::change(Control control)
 {
-    switch (c.id) {
+    switch (control.id) {
         case ControlId::txtTodaysDate:
             return txtTodaysDate_Change();
         case ControlId::txtDueDate:
@@ -146,9 +152,9 @@ void FormHandlers::change(Control c)
     }
 }
 
-void FormHandlers::lostFocus(Control c)
+void FormHandlers::lostFocus(Control control)
 {
-    switch (c.id) {
+    switch (control.id) {
         case ControlId::txtTodaysDate:
             return txtTodaysDate_LostFocus();
         case ControlId::txtSpot:
@@ -166,12 +172,12 @@ void FormHandlers::lostFocus(Control c)
     }
 }
 
-void FormHandlers::gotFocus(Control c)
+void FormHandlers::gotFocus(Control control)
 {
-    if (c.id == ControlId::cboPaymentDays) cboPaymentDays_GotFocus();
+    if (control.id == ControlId::cboPaymentDays) cboPaymentDays_GotFocus();
 }
 
-int FormHandlers::keyPress(Control c, int code)
+int FormHandlers::keyPress(Control control, int code)
 {
     struct Filter {
         ControlId input;
@@ -192,7 +198,7 @@ int FormHandlers::keyPress(Control c, int code)
         {ControlId::txtDepositRate1, ctl::txtDepositRate2, false, false},
     }};
     for (const Filter& f : filters) {
-        if (f.input != c.id) continue;
+        if (f.input != control.id) continue;
         if (code == keyEnter) {
             controls_.setFocus(f.enterTarget);
             return 0;
@@ -200,7 +206,7 @@ int FormHandlers::keyPress(Control c, int code)
         if (f.isList) return code;
         const bool accepted =
             isDigit(code) || code == keyBackspace ||
-            (f.acceptsSlash ? code == keySlash : code == keyPoint && !wouldHaveTwoPoints(c));
+            (f.acceptsSlash ? code == keySlash : code == keyPoint && !wouldHaveTwoPoints(control));
         if (accepted) return code;
         platform_.beep();
         return 0;
@@ -220,115 +226,101 @@ bool FormHandlers::wouldHaveTwoPoints(Control box) const
 
 void FormHandlers::refreshExercise()
 {
-    if (controls_.isSelected(ctl::optTraders)) {
-        cmdFormat_Click();
-    } else if (controls_.isSelected(ctl::optTreasurers)) {
-        cmdFormat2_Click();
+    for (const ModeRow& mode : modeTable) {
+        if (controls_.isSelected(mode.option)) return mode.run(controls_, state_);
     }
 }
 
 void FormHandlers::cmdFormat_Click()
 {
-    runTraderFormat(controls_, state_);
+    traderMode.run(controls_, state_);
 }
 void FormHandlers::cmdFormat2_Click()
 {
-    runTreasurerFormat(controls_, state_);
+    treasurerMode.run(controls_, state_);
+}
+
+// What both option buttons do: the mode's Problem button, ready, in place
+// of the other's, its parameter captions, and nothing of an exercise shown.
+void FormHandlers::selectMode(const ModeRow& mode)
+{
+    Controls& controls = controls_;
+    controls.hide(otherMode(mode).problemButton);
+    controls.show(mode.problemButton);
+    controls.setEnabled(mode.problemButton, true);
+    controls.hide(otherMode(mode).questionButton);
+    controls.hide(ctl::fraSolution);
+    controls.setCaption(ctl::lblSalePrice, mode.priceCaption);
+    controls.setCaption(ctl::lblExporter, mode.exporterCaption);
+    controls.setCaption(ctl::lblImporter, mode.importerCaption);
 }
 
 void FormHandlers::optTraders_Click()
 {
-    Controls& c = controls_;
-    c.show(ctl::cmdProblem);
-    c.hide(ctl::cmdProblem2);
-    c.setEnabled(ctl::cmdProblem, true);
-    c.hide(ctl::cmdQuestion2);
-    c.hide(ctl::fraSolution);
-    c.setCaption(ctl::lblSalePrice, "Sale Price:");
-    c.setCaption(ctl::lblExporter, "Exporter:");
-    c.setCaption(ctl::lblImporter, "Importer:");
-    setShown(c, solutionRowThree, false);
-    setShown(c, answerBlock, true);
-    for (int i = 0; i < ctl::LineArrow.size; ++i) c.show(ctl::LineArrow(i));
-    c.hide(ctl::fraProblem);
-    c.hide(ctl::fraQuestion);
-    hideProblemsAndQuestions(c);
+    Controls& controls = controls_;
+    selectMode(traderMode);
+    setShown(controls, solutionRowThree, false);
+    setShown(controls, answerBlockControls, true);
+    setShown(controls, solutionArrow, true);
+    controls.hide(ctl::fraProblem);
+    controls.hide(ctl::fraQuestion);
+    hideProblemsAndQuestions(controls);
 }
 
 void FormHandlers::optTreasurers_Click()
 {
-    Controls& c = controls_;
-    c.hide(ctl::cmdProblem);
-    c.show(ctl::cmdProblem2);
-    c.setEnabled(ctl::cmdProblem2, true);
-    c.hide(ctl::cmdQuestion1);
-    c.hide(ctl::fraSolution);
-    c.setCaption(ctl::lblSalePrice, "Funds:");
-    c.setCaption(ctl::lblExporter, "Investor:");
-    c.setCaption(ctl::lblImporter, "In:");
-    for (int i = 0; i < ctl::LineArrow.size; ++i) c.hide(ctl::LineArrow(i));
-    c.hide(ctl::fraProblem);
-    c.hide(ctl::fraQuestion);
-    hideProblemsAndQuestions(c);
+    Controls& controls = controls_;
+    selectMode(treasurerMode);
+    setShown(controls, solutionArrow, false);
+    controls.hide(ctl::fraProblem);
+    controls.hide(ctl::fraQuestion);
+    hideProblemsAndQuestions(controls);
 }
 
 void FormHandlers::cmdProblem_Click()
 {
-    Controls& c = controls_;
+    Controls& controls = controls_;
     cmdFormat_Click();
-    c.setEnabled(ctl::cmdProblem, false);
-    c.hide(ctl::cmdQuestion2);
-    c.show(ctl::cmdQuestion1);
-    c.show(ctl::lblProblem(0));
-    c.show(ctl::fraProblem);
-    c.show(ctl::fraQuestion);
+    controls.setEnabled(traderMode.problemButton, false);
+    controls.hide(treasurerMode.questionButton);
+    controls.show(traderMode.questionButton);
+    controls.show(traderMode.problem);
+    controls.show(ctl::fraProblem);
+    controls.show(ctl::fraQuestion);
     cmdQuestion1_Click();
 }
 
 // The treasurer question is chosen before the frames are shown.
 void FormHandlers::cmdProblem2_Click()
 {
-    Controls& c = controls_;
+    Controls& controls = controls_;
     cmdFormat2_Click();
-    c.setEnabled(ctl::cmdProblem2, false);
-    c.hide(ctl::cmdQuestion1);
-    c.show(ctl::cmdQuestion2);
-    c.show(ctl::lblProblem(1));
+    controls.setEnabled(treasurerMode.problemButton, false);
+    controls.hide(traderMode.questionButton);
+    controls.show(treasurerMode.questionButton);
+    controls.show(treasurerMode.problem);
     cmdQuestion2_Click();
-    c.show(ctl::fraProblem);
-    c.show(ctl::fraQuestion);
+    controls.show(ctl::fraProblem);
+    controls.show(ctl::fraQuestion);
 }
 
 // Trader questions come in the cycle a, b, c, d, a, ...
 void FormHandlers::cmdQuestion1_Click()
 {
-    Controls& c = controls_;
-    c.hide(ctl::fraSolution);
-    hideAllQuestions(c);
-    const std::int16_t k = state_.questionCounter[0];
-    c.show(ctl::lblQuestion(k));
-    state_.questionCounter[0] = static_cast<std::int16_t>(k == 3 ? 0 : k + 1);
+    showNextQuestion(controls_, state_, traderMode);
 }
 
 // Treasurer questions alternate a, b, a, ...
 void FormHandlers::cmdQuestion2_Click()
 {
-    Controls& c = controls_;
-    c.hide(ctl::fraSolution);
-    hideAllQuestions(c);
-    const std::int16_t k = state_.questionCounter[1];
-    c.show(ctl::lblQuestion(4 + k));
-    state_.questionCounter[1] = static_cast<std::int16_t>(k == 0 ? 1 : 0);
+    showNextQuestion(controls_, state_, treasurerMode);
 }
 
 void FormHandlers::cmdSolution_Click()
 {
-    Controls& c = controls_;
-    for (Control item : ControlList{ctl::lblProduct4, ctl::lblRate3, ctl::lblCurrency5, ctl::lblProduct5,
-                                    ctl::Line2, ctl::Line1, ctl::lblOperator7, ctl::lblOperator8}) {
-        c.hide(item);
-    }
-    c.show(ctl::fraSolution);
+    setShown(controls_, solutionRowThree, false);
+    controls_.hide(rowThreeConnector);
+    controls_.show(ctl::fraSolution);
     refreshExercise();
 }
 
@@ -345,32 +337,32 @@ void FormHandlers::txtDueDate_Change()
 
 void FormHandlers::txtTodaysDate_LostFocus()
 {
-    Controls& c = controls_;
-    const std::string date = c.text(ctl::txtTodaysDate);
+    Controls& controls = controls_;
+    const std::string date = controls.text(ctl::txtTodaysDate);
     if (date.empty()) {
         platform_.showMessage("You must enter a date!", MessageIcon::None);
-        c.setFocus(ctl::txtTodaysDate);
+        controls.setFocus(ctl::txtTodaysDate);
         return;
     }
-    const auto due = dueDateText(date, c.listText(ctl::cboPaymentDays));
+    const auto due = dueDateText(date, controls.listText(ctl::cboPaymentDays));
     if (const auto* text = std::get_if<std::string>(&due)) {
-        c.setText(ctl::txtDueDate, *text);
+        controls.setText(ctl::txtDueDate, *text);
         return;
     }
     if (std::get<DueDateFailure>(due) != DueDateFailure::UnreadableDate) return;
     platform_.showMessage("Your entry is Invalid!" + state_.newLine + "Please Observe Proper Formatting:",
                           MessageIcon::Stop);
-    c.setText(ctl::txtTodaysDate, shortDateText(platform_.today()));
-    c.setFocus(ctl::txtTodaysDate);
+    controls.setText(ctl::txtTodaysDate, shortDateText(platform_.today()));
+    controls.setFocus(ctl::txtTodaysDate);
 }
 
 void FormHandlers::cboPaymentDays_Click()
 {
-    Controls& c = controls_;
+    Controls& controls = controls_;
     // The date box's own focus rule replaces an unreadable date before the
     // list can be reached; should one slip through, the due date stays.
-    const auto due = dueDateText(c.text(ctl::txtTodaysDate), c.listText(ctl::cboPaymentDays));
-    if (const auto* text = std::get_if<std::string>(&due)) c.setText(ctl::txtDueDate, *text);
+    const auto due = dueDateText(controls.text(ctl::txtTodaysDate), controls.listText(ctl::cboPaymentDays));
+    if (const auto* text = std::get_if<std::string>(&due)) controls.setText(ctl::txtDueDate, *text);
     refreshExercise();
 }
 
@@ -385,12 +377,12 @@ void FormHandlers::cboPaymentDays_GotFocus()
 
 void FormHandlers::txtPrice_Change()
 {
-    Controls& c = controls_;
+    Controls& controls = controls_;
     // Empty, zero, or a lone "." (the only text the key rules let through
     // that is no number): the box has no focus-loss rule to mend it later,
     // so it gets the fallback at once, as for zero.
-    if (readDouble(c.text(ctl::txtPrice)).value_or(0) == 0) {
-        c.setText(ctl::txtPrice, plainText(priceFallback));
+    if (readDouble(controls.text(ctl::txtPrice)).value_or(0) == 0) {
+        controls.setText(ctl::txtPrice, plainText(priceFallback));
         platform_.showMessage("Price must be at LEAST One Unit of Currency!", MessageIcon::Stop);
     }
     refreshExercise();
@@ -428,42 +420,33 @@ void FormHandlers::txtRate_LostFocus(TextBoxRef box, double fallback)
 
 void FormHandlers::cboImporter_Click()
 {
-    Controls& c = controls_;
-    const int i = c.listIndex(ctl::cboImporter);
-    const std::string name = c.listText(ctl::cboImporter);
-    if (name != c.listText(ctl::cboExporter)) {
-        c.setCaption(ctl::lblDepositRate1, name + ":");
-        state_.importerCountry = name;
-        if (i != -1) {
-            const CountryRow& row = countryTable.at(static_cast<std::size_t>(i));
-            state_.importerCurrency = row.currency;
-            state_.importerAdjective = row.adjective;
-        }
-        writeCurrencyCaptions();
-    } else {
-        platform_.showMessage("Importer & Exporter must be from different countries!", MessageIcon::None);
-        c.setListIndex(ctl::cboImporter, i == 10 ? 0 : i + 1);
-    }
-    refreshExercise();
+    country_Click(Side::Importer);
 }
 
 void FormHandlers::cboExporter_Click()
 {
-    Controls& c = controls_;
-    const int i = c.listIndex(ctl::cboExporter);
-    const std::string name = c.listText(ctl::cboExporter);
-    if (name != c.listText(ctl::cboImporter)) {
-        c.setCaption(ctl::lblDepositRate2, name + ":");
-        state_.exporterCountry = name;
-        if (i != -1) {
-            const CountryRow& row = countryTable.at(static_cast<std::size_t>(i));
-            state_.exporterCurrency = row.currency;
-            state_.exporterAdjective = row.adjective;
-        }
+    country_Click(Side::Exporter);
+}
+
+// Each side's list, the other side's list, and the label over its deposit rate.
+void FormHandlers::country_Click(Side side)
+{
+    Controls& controls = controls_;
+    const bool exporter = side == Side::Exporter;
+    const ListRef list = exporter ? ctl::cboExporter : ctl::cboImporter;
+    const ListRef otherList = exporter ? ctl::cboImporter : ctl::cboExporter;
+    const LabelRef rateLabel = exporter ? ctl::lblDepositRate2 : ctl::lblDepositRate1;
+
+    const int row = controls.listIndex(list);
+    const std::string name = controls.listText(list);
+    if (name != controls.listText(otherList)) {
+        controls.setCaption(rateLabel, name + ":");
+        (exporter ? state_.exporterCountry : state_.importerCountry) = name;
+        if (row != -1) setCountry(state_, side, countryTable.at(static_cast<std::size_t>(row)));
         writeCurrencyCaptions();
     } else {
         platform_.showMessage("Importer & Exporter must be from different countries!", MessageIcon::None);
-        c.setListIndex(ctl::cboExporter, i == 10 ? 0 : i + 1);
+        controls.setListIndex(list, nextCountryRow(row));
     }
     refreshExercise();
 }

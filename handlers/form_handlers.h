@@ -14,6 +14,7 @@
 // in-memory test double both route their events here.
 
 #include "core/controls.h"
+#include "core/modes.h"
 #include "core/scenario.h"
 #include "handlers/platform.h"
 
@@ -30,13 +31,13 @@ public:
     void firstShown();
 
     // Event entry points; events of controls without such a handler are ignored.
-    void click(Control c);
-    void change(Control c);
+    void click(Control control);
+    void change(Control control);
     // A typed character's code (13 for Enter, 8 for backspace); returns the
     // code the input receives, 0 when the character is discarded.
-    int keyPress(Control c, int code);
-    void lostFocus(Control c);
-    void gotFocus(Control c);
+    int keyPress(Control control, int code);
+    void lostFocus(Control control);
+    void gotFocus(Control control);
 
     void refreshExercise();
 
@@ -63,8 +64,12 @@ public:
     void txtRate_LostFocus(TextBoxRef box, double fallback);
     void cboImporter_Click();
     void cboExporter_Click();
+    // Both country lists: the chosen country, or, when both sides would be
+    // the same country, the next one in this list.
+    void country_Click(Side side);
 
 private:
+    void selectMode(const ModeRow& mode);
     void writeCurrencyCaptions();
     bool wouldHaveTwoPoints(Control box) const;
 

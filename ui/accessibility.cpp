@@ -9,6 +9,7 @@
 #include <array>
 
 #include "core/form_design.h"
+#include "core/solution_panel.h"
 #include "form_widgets.h"
 
 namespace cambrel {
@@ -33,28 +34,6 @@ constexpr std::array captionedInputs{
     CaptionedInput{ctl::lblDepositRate2, ctl::txtDepositRate2},
     CaptionedInput{ctl::lblDepositRate1, ctl::txtDepositRate1},
 };
-
-// operand X numerator / denominator = result
-struct EquationRow {
-    LabelRef operand, times, numerator, denominator, equals, result;
-};
-
-constexpr std::array equationRows{
-    EquationRow{ctl::lblPrice, ctl::lblOperator1, ctl::lblRate, ctl::lblCurrency1, ctl::lblOperator2,
-                ctl::lblProduct1},
-    EquationRow{ctl::lblProduct2, ctl::lblOperator3, ctl::lblDeposit, ctl::lblAnnualPeriods,
-                ctl::lblOperator4, ctl::lblProduct3},
-    EquationRow{ctl::lblProduct4, ctl::lblOperator7, ctl::lblRate3, ctl::lblCurrency5, ctl::lblOperator8,
-                ctl::lblProduct5},
-};
-
-// top unit, sign bottom unit, rule, answer
-struct AnswerBlock {
-    LabelRef top, topUnit, sign, bottom, bottomUnit, answer;
-};
-
-constexpr AnswerBlock answerBlock{ctl::lblTop,    ctl::lblCurrency2, ctl::lblOperator6,
-                                  ctl::lblBottom, ctl::lblCurrency3, ctl::lblAnswer};
 
 QLabel* labelOf(const FormWidgets& widgets, Control c)
 {
@@ -106,7 +85,7 @@ void labelInputs(const FormWidgets& widgets)
                           .trimmed();
     if (heading.endsWith(QLatin1Char(':'))) heading.chop(1);
     for (Control box : {Control(ctl::txtDepositRate2), Control(ctl::txtDepositRate1)}) {
-        if (QWidget* w = widgets.widget(box)) w->setAccessibleDescription(heading);
+        if (QWidget* widget = widgets.widget(box)) widget->setAccessibleDescription(heading);
     }
 }
 
@@ -126,23 +105,24 @@ void afterCaptionChange(const FormWidgets& widgets, Control changed)
                              textOf(widgets, row.numerator), textOf(widgets, row.denominator),
                              textOf(widgets, row.equals), textOf(widgets, row.result)));
     }
-    const AnswerBlock& a = answerBlock;
-    if (contains({a.top, a.topUnit, a.sign, a.bottom, a.bottomUnit, a.answer}, changed)) {
-        describe(widgets, a.answer,
-                 answerSentence(textOf(widgets, a.top), textOf(widgets, a.topUnit), textOf(widgets, a.sign),
-                                textOf(widgets, a.bottom), textOf(widgets, a.bottomUnit),
-                                textOf(widgets, a.answer)));
+    const AnswerBlock& block = answerBlock;
+    if (contains({block.top, block.topUnit, block.sign, block.bottom, block.bottomUnit, block.answer},
+                 changed)) {
+        describe(widgets, block.answer,
+                 answerSentence(textOf(widgets, block.top), textOf(widgets, block.topUnit),
+                                textOf(widgets, block.sign), textOf(widgets, block.bottom),
+                                textOf(widgets, block.bottomUnit), textOf(widgets, block.answer)));
     }
 }
 
 QString spokenOperator(const QString& sign)
 {
-    const QString s = sign.trimmed();
-    if (s.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return QStringLiteral("times");
-    if (s == QLatin1String("=")) return QStringLiteral("equals");
-    if (s == QLatin1String("+")) return QStringLiteral("plus");
-    if (s == QLatin1String("-")) return QStringLiteral("minus");
-    return s;
+    const QString trimmed = sign.trimmed();
+    if (trimmed.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return QStringLiteral("times");
+    if (trimmed == QLatin1String("=")) return QStringLiteral("equals");
+    if (trimmed == QLatin1String("+")) return QStringLiteral("plus");
+    if (trimmed == QLatin1String("-")) return QStringLiteral("minus");
+    return trimmed;
 }
 
 QString rowSentence(const QString& operand, const QString& times, const QString& numerator,

@@ -15,61 +15,56 @@
 namespace cambrel::testing {
 
 struct ScenarioFixture {
-    MemoryControls c;
-    FormState s;
+    MemoryControls controls;
+    FormState state;
 
     ScenarioFixture()
     {
-        s.newLine = "\r\n";
-        c.setText(ctl::txtTodaysDate, "4/24/97");
-        c.setText(ctl::txtDueDate, "7/24/97");
-        c.setText(ctl::txtDepositRate1, "0.05");
-        c.setText(ctl::txtDepositRate2, "0.1");
-        c.setText(ctl::txtForward, "0.495");
-        c.setText(ctl::txtExSpot, "0.51");
-        c.setText(ctl::txtSpot, "0.5");
-        c.setText(ctl::txtPrice, "500000");
+        state.newLine = "\r\n";
+        controls.setText(ctl::txtTodaysDate, "4/24/97");
+        controls.setText(ctl::txtDueDate, "7/24/97");
+        controls.setText(ctl::txtDepositRate1, "0.05");
+        controls.setText(ctl::txtDepositRate2, "0.1");
+        controls.setText(ctl::txtForward, "0.495");
+        controls.setText(ctl::txtExSpot, "0.51");
+        controls.setText(ctl::txtSpot, "0.5");
+        controls.setText(ctl::txtPrice, "500000");
         for (const CountryRow& row : countryTable) {
-            c.addListItem(ctl::cboImporter, row.name);
-            c.addListItem(ctl::cboExporter, row.name);
+            controls.addListItem(ctl::cboImporter, row.name);
+            controls.addListItem(ctl::cboExporter, row.name);
         }
-        setCountries(10, 1);
-        for (int days : paymentDayItems) c.addListItem(ctl::cboPaymentDays, std::to_string(days));
+        setCountries(startExporterIndex, startImporterIndex);
+        for (int days : paymentDayItems) controls.addListItem(ctl::cboPaymentDays, std::to_string(days));
         setDays(90);
     }
 
     void setCountries(int exporter, int importer)
     {
-        c.setListIndex(ctl::cboExporter, exporter);
-        c.setListIndex(ctl::cboImporter, importer);
-        const CountryRow& e = countryTable[static_cast<std::size_t>(exporter)];
-        const CountryRow& i = countryTable[static_cast<std::size_t>(importer)];
-        s.exporterCountry = e.name;
-        s.exporterAdjective = e.adjective;
-        s.exporterCurrency = e.currency;
-        s.importerCountry = i.name;
-        s.importerAdjective = i.adjective;
-        s.importerCurrency = i.currency;
+        controls.setListIndex(ctl::cboExporter, exporter);
+        controls.setListIndex(ctl::cboImporter, importer);
+        setCountry(state, Side::Exporter, countryTable.at(static_cast<std::size_t>(exporter)));
+        setCountry(state, Side::Importer, countryTable.at(static_cast<std::size_t>(importer)));
     }
 
     void setDays(int days)
     {
-        const auto items = c.listItems(ctl::cboPaymentDays);
+        const auto items = controls.listItems(ctl::cboPaymentDays);
         for (std::size_t i = 0; i < items.size(); ++i) {
-            if (items[i] == std::to_string(days)) c.setListIndex(ctl::cboPaymentDays, static_cast<int>(i));
+            if (items[i] == std::to_string(days))
+                controls.setListIndex(ctl::cboPaymentDays, static_cast<int>(i));
         }
     }
 
     // The view in which a question's solution is on show.
     void showQuestion(int question)
     {
-        c.show(ctl::fraProblem);
-        c.show(ctl::fraQuestion);
-        c.show(ctl::fraSolution);
-        for (int i = 0; i < 6; ++i) c.setShown(ctl::lblQuestion(i), i == question);
+        controls.show(ctl::fraProblem);
+        controls.show(ctl::fraQuestion);
+        controls.show(ctl::fraSolution);
+        for (int i = 0; i < ctl::lblQuestion.size; ++i) controls.setShown(ctl::lblQuestion(i), i == question);
     }
 
-    std::string cap(LabelRef l) const { return c.caption(l); }
+    std::string cap(LabelRef label) const { return controls.caption(label); }
 };
 
 }  // namespace cambrel::testing

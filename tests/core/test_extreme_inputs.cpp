@@ -54,24 +54,24 @@ TEST_P(ExtremeInput, EveryQuestionShowsOnlyWellFormedFigures)
     for (int question = 0; question < 6; ++question) {
         for (int days : {30, 360}) {
             ScenarioFixture f;
-            f.c.setText(ctl::txtPrice, e.price);
-            f.c.setText(ctl::txtSpot, e.spot);
-            f.c.setText(ctl::txtForward, e.forward);
-            f.c.setText(ctl::txtExSpot, e.expectedSpot);
-            f.c.setText(ctl::txtDepositRate1, e.rate1);
-            f.c.setText(ctl::txtDepositRate2, e.rate2);
+            f.controls.setText(ctl::txtPrice, e.price);
+            f.controls.setText(ctl::txtSpot, e.spot);
+            f.controls.setText(ctl::txtForward, e.forward);
+            f.controls.setText(ctl::txtExSpot, e.expectedSpot);
+            f.controls.setText(ctl::txtDepositRate1, e.rate1);
+            f.controls.setText(ctl::txtDepositRate2, e.rate2);
             f.setDays(days);
             f.showQuestion(question);
             if (question < 4) {
-                runTraderFormat(f.c, f.s);
+                runTraderFormat(f.controls, f.state);
             } else {
-                runTreasurerFormat(f.c, f.s);
+                runTreasurerFormat(f.controls, f.state);
             }
             // Treasurer question a) answers in lblProduct3, the others in lblAnswer.
             const LabelRef answer = question == 4 ? ctl::lblProduct3 : ctl::lblAnswer;
             ASSERT_NE(f.cap(answer).rfind("lbl", 0), 0U) << "question " << question << " wrote no answer";
             for (Control label : figures) {
-                const std::string caption = f.c.caption(label);
+                const std::string caption = f.controls.caption(label);
                 // Design-time captions, unit words and "360/ N" hold no figure.
                 if (!caption.empty() && std::isalpha(static_cast<unsigned char>(caption.front()))) continue;
                 if (caption.rfind("360/", 0) == 0) continue;
@@ -106,10 +106,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ExtremeInput, NineNinesKeepEveryDigit)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtPrice, "999999999");
-    f.c.setText(ctl::txtSpot, "999999999");
+    f.controls.setText(ctl::txtPrice, "999999999");
+    f.controls.setText(ctl::txtSpot, "999999999");
     f.showQuestion(0);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     // 999,999,999 is 1e9 in single precision; times 1e9 is 1e18, written out.
     EXPECT_EQ(f.cap(ctl::lblPrice), "999,999,999");
     EXPECT_EQ(f.cap(ctl::lblProduct2), "999,999,984,306,749,440");
@@ -119,9 +119,9 @@ TEST(ExtremeInput, NineNinesKeepEveryDigit)
 TEST(ExtremeInput, AmountsBelowHalfAUnitShowAsEmptyFiguresAndReadBackAsZero)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtPrice, "0.4");
+    f.controls.setText(ctl::txtPrice, "0.4");
     f.showQuestion(3);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblPrice), "");
     EXPECT_EQ(f.cap(ctl::lblProduct1), " Pounds");
     EXPECT_EQ(f.cap(ctl::lblTop), "");

@@ -33,7 +33,7 @@ TEST_P(TraderSolution, WritesEveryCaptionOfThePanel)
     ScenarioFixture f;
     f.setDays(GetParam().days);
     f.showQuestion(GetParam().question);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     for (const auto& [label, text] : GetParam().expected) {
         EXPECT_EQ(f.cap(label), text) << objectName(label);
     }
@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TraderTexts, StartUpScenarioGivesTheFiveTexts)
 {
     ScenarioFixture f;
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(
         f.cap(ctl::lblProblem(0)),
         "1) A British importer takes delivery of a supply of bath towels from a US exporter on 4/24/97.  "
@@ -160,19 +160,19 @@ TEST(TraderTexts, CountriesEnterByNameAdjectiveAndBarePlural)
 {
     ScenarioFixture f;
     f.setCountries(1, 10);  // exporter Britain, importer US
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("from a British exporter"), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("days in Britain\r\n"), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(3)).find("aside in a US Bank"), std::string::npos);
 
     f.setCountries(6, 1);  // exporter Japan
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("500,000 Yens due in 90 days."), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("- buys Yens on "), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("his expected Yen interest gains back?"), std::string::npos);
 
     f.setCountries(10, 2);  // importer Canada
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblQuestion(0)),
               "a) If importer pays today, what is his net cost in Can Dollars (add on his lost interest)?");
 }
@@ -188,22 +188,22 @@ TEST(TraderTexts, PriceTextIsGroupedAndRounded)
     };
     for (const auto& [price, expected] : cases) {
         ScenarioFixture f;
-        f.c.setText(ctl::txtPrice, price);
-        runTraderFormat(f.c, f.s);
+        f.controls.setText(ctl::txtPrice, price);
+        runTraderFormat(f.controls, f.state);
         EXPECT_NE(f.cap(ctl::lblProblem(0)).find(expected), std::string::npos) << price;
     }
     ScenarioFixture f;
-    f.c.setText(ctl::txtPrice, "0.4");
-    runTraderFormat(f.c, f.s);
+    f.controls.setText(ctl::txtPrice, "0.4");
+    runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblQuestion(3)).find("for delivery of  US$s on"), std::string::npos);
 }
 
 TEST(TraderTexts, UnvalidatedInsertsStandAsTyped)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtTodaysDate, "4/2");
-    f.c.setText(ctl::txtDueDate, "");
-    runTraderFormat(f.c, f.s);
+    f.controls.setText(ctl::txtTodaysDate, "4/2");
+    f.controls.setText(ctl::txtDueDate, "");
+    runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("exporter on 4/2.  The price"), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(1)).find("pays at the  expected spot rate"), std::string::npos);
 }
@@ -222,7 +222,7 @@ TEST(TraderSolutionNotes, NameTheParametersOfEachQuestion)
     for (int q = 0; q < 4; ++q) {
         ScenarioFixture f;
         f.showQuestion(q);
-        runTraderFormat(f.c, f.s);
+        runTraderFormat(f.controls, f.state);
         EXPECT_EQ(f.cap(ctl::lblCaption), expected[static_cast<std::size_t>(q)]) << "question " << q;
     }
 }
@@ -234,10 +234,11 @@ TEST(TraderSolutionVisibility, OnlyQuestionCShowsRowThreeAndTheConnector)
                                         ctl::lblOperator8, ctl::Line1};
     for (int q = 0; q < 4; ++q) {
         ScenarioFixture f;
-        for (Control item : rowThree) f.c.hide(item);
+        for (Control item : rowThree) f.controls.hide(item);
         f.showQuestion(q);
-        runTraderFormat(f.c, f.s);
-        for (Control item : rowThree) EXPECT_EQ(f.c.isShown(item), q == 2) << objectName(item) << " q" << q;
+        runTraderFormat(f.controls, f.state);
+        for (Control item : rowThree)
+            EXPECT_EQ(f.controls.isShown(item), q == 2) << objectName(item) << " q" << q;
     }
 }
 
@@ -249,15 +250,16 @@ TEST(TraderSolution, ChangingOneInputMovesOnlyTheQuestionsThatUseIt)
             ScenarioFixture f;
             change(f);
             f.showQuestion(q);
-            runTraderFormat(f.c, f.s);
+            runTraderFormat(f.controls, f.state);
             out.push_back(f.cap(ctl::lblAnswer));
         }
         return out;
     };
     const auto base = answers([](ScenarioFixture&) {});
-    const auto exporterRate = answers([](ScenarioFixture& f) { f.c.setText(ctl::txtDepositRate2, "0.2"); });
-    const auto expected = answers([](ScenarioFixture& f) { f.c.setText(ctl::txtExSpot, "0.6"); });
-    const auto forward = answers([](ScenarioFixture& f) { f.c.setText(ctl::txtForward, "0.6"); });
+    const auto exporterRate =
+        answers([](ScenarioFixture& f) { f.controls.setText(ctl::txtDepositRate2, "0.2"); });
+    const auto expected = answers([](ScenarioFixture& f) { f.controls.setText(ctl::txtExSpot, "0.6"); });
+    const auto forward = answers([](ScenarioFixture& f) { f.controls.setText(ctl::txtForward, "0.6"); });
     EXPECT_EQ((std::vector<bool>{exporterRate[0] != base[0], exporterRate[1] != base[1],
                                  exporterRate[2] != base[2], exporterRate[3] != base[3]}),
               (std::vector<bool>{false, false, true, false}));
@@ -275,10 +277,10 @@ TEST(TraderSolution, SinglePrecisionChainDecidesTheRounding)
     // interest sold forward shows 64; computed in double precision it would
     // be 64.5 and show 65, and the answer would be one Pound less.
     ScenarioFixture f;
-    f.c.setText(ctl::txtPrice, "5000");
-    f.c.setText(ctl::txtForward, "0.516");
+    f.controls.setText(ctl::txtPrice, "5000");
+    f.controls.setText(ctl::txtForward, "0.516");
     f.showQuestion(2);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblBottom), "64");
     EXPECT_EQ(f.cap(ctl::lblProduct5), "64 Pounds");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "2,436 Pounds");
@@ -307,9 +309,9 @@ TEST(TraderSolution, LostInterestOfAnExactHalfShowsOneFigureThrice)
 TEST(TraderSolution, PercentageTypedAsRateGivesNegativeAnswerWithSign)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtDepositRate1, "5");
+    f.controls.setText(ctl::txtDepositRate1, "5");
     f.showQuestion(3);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     // 247,500 less 247,500 x 5 / 4 = 309,375 of interest.
     EXPECT_EQ(f.cap(ctl::lblBottom), "309,375");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "-61,875 Pounds");
@@ -318,14 +320,14 @@ TEST(TraderSolution, PercentageTypedAsRateGivesNegativeAnswerWithSign)
 TEST(TraderSolution, InterestBelowHalfAUnitReadsBackAsZero)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtDepositRate1, "0.00");
+    f.controls.setText(ctl::txtDepositRate1, "0.00");
     f.showQuestion(1);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblBottom), "");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "255,000 Pounds");
 
     f.showQuestion(0);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblBottom), "0");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "250,000 Pounds");
 }
@@ -334,8 +336,8 @@ TEST(TraderSolution, WithoutTheProblemFrameOnlyTheTextsAreWritten)
 {
     ScenarioFixture f;
     f.showQuestion(0);
-    f.c.hide(ctl::fraProblem);
-    runTraderFormat(f.c, f.s);
+    f.controls.hide(ctl::fraProblem);
+    runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)), "Problem");
     EXPECT_EQ(f.cap(ctl::lblPrice), "lblPrice");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "lblAnswer");
@@ -350,11 +352,11 @@ TEST(TraderSolution, InputThatIsNoNumberLeavesEveryCaptionAsItWas)
                                                          {ctl::txtForward, ""}}) {
         ScenarioFixture f;
         f.showQuestion(0);
-        runTraderFormat(f.c, f.s);
+        runTraderFormat(f.controls, f.state);
         const std::string answer = f.cap(ctl::lblAnswer);
         const std::string problem = f.cap(ctl::lblProblem(0));
-        f.c.setText(box, text);
-        runTraderFormat(f.c, f.s);
+        f.controls.setText(box, text);
+        runTraderFormat(f.controls, f.state);
         EXPECT_EQ(f.cap(ctl::lblAnswer), answer) << objectName(box) << " " << text;
         if (box.id == ControlId::txtPrice) {
             EXPECT_EQ(f.cap(ctl::lblProblem(0)), problem);

@@ -34,9 +34,9 @@ TEST_P(TreasurerSolution, WritesEveryCaptionOfThePanel)
 {
     ScenarioFixture f;
     f.setDays(GetParam().days);
-    f.c.setText(ctl::txtForward, GetParam().forward);
+    f.controls.setText(ctl::txtForward, GetParam().forward);
     f.showQuestion(GetParam().question);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     for (const auto& [label, text] : GetParam().expected) {
         EXPECT_EQ(f.cap(label), text) << objectName(label);
     }
@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(TreasurerTexts, StartUpScenarioGivesTheThreeTexts)
 {
     ScenarioFixture f;
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblProblem(1)), "1) A US treasurer has 500,000 US$s to invest for 90 days.");
     EXPECT_EQ(
         f.cap(ctl::lblQuestion(4)),
@@ -135,7 +135,7 @@ TEST(TreasurerTexts, StartUpScenarioGivesTheThreeTexts)
     // The answer block is hidden by every run, even with the frames hidden.
     for (Control item : ControlList{ctl::lblOperator6, ctl::lblTop, ctl::lblBottom, ctl::lblAnswer,
                                     ctl::Line10, ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox}) {
-        EXPECT_FALSE(f.c.isShown(item)) << objectName(item);
+        EXPECT_FALSE(f.controls.isShown(item)) << objectName(item);
     }
     EXPECT_EQ(f.cap(ctl::lblPrice), "lblPrice");
 }
@@ -151,9 +151,9 @@ TEST(TreasurerTexts, FundsArticleAndPlurals)
     };
     for (const auto& [funds, investor, expected] : cases) {
         ScenarioFixture f;
-        f.c.setText(ctl::txtPrice, funds);
+        f.controls.setText(ctl::txtPrice, funds);
         f.setCountries(investor, investor == 1 ? 10 : 1);
-        runTreasurerFormat(f.c, f.s);
+        runTreasurerFormat(f.controls, f.state);
         EXPECT_EQ(f.cap(ctl::lblProblem(1)), expected);
     }
 }
@@ -161,9 +161,9 @@ TEST(TreasurerTexts, FundsArticleAndPlurals)
 TEST(TreasurerSolution, FundsWithDecimalsAreRoundedInTextsOnly)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtPrice, "2500.75");
+    f.controls.setText(ctl::txtPrice, "2500.75");
     f.showQuestion(4);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     // 2500.75 x 0.1 / 4 = 62.51875, not 2501 x 0.1 / 4 = 62.525
     EXPECT_EQ(f.cap(ctl::lblProduct1), "62.52 US$s");
     EXPECT_EQ(f.cap(ctl::lblAnnualPeriods), "2,501");
@@ -173,9 +173,9 @@ TEST(TreasurerSolution, FundsWithDecimalsAreRoundedInTextsOnly)
 TEST(TreasurerSolution, ZeroDepositRateGivesZeroInterestWithoutDividing)
 {
     ScenarioFixture f;
-    f.c.setText(ctl::txtDepositRate2, "0");
+    f.controls.setText(ctl::txtDepositRate2, "0");
     f.showQuestion(4);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblProduct1), ".00 US$s");
     EXPECT_EQ(f.cap(ctl::lblProduct2), ".00");
     EXPECT_EQ(f.cap(ctl::lblProduct3), "0.00%");
@@ -188,29 +188,29 @@ TEST(TreasurerSolution, QuestionBShowsItsRowsAndQuestionALeavesThemHidden)
         ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox, ctl::lblProduct4,  ctl::lblRate3,
         ctl::lblCurrency5, ctl::lblProduct5,  ctl::Line2,        ctl::lblOperator7, ctl::lblOperator8};
     ScenarioFixture f;
-    for (Control item : bOnly) f.c.hide(item);
+    for (Control item : bOnly) f.controls.hide(item);
     f.showQuestion(5);
-    runTreasurerFormat(f.c, f.s);
-    for (Control item : bOnly) EXPECT_TRUE(f.c.isShown(item)) << objectName(item);
+    runTreasurerFormat(f.controls, f.state);
+    for (Control item : bOnly) EXPECT_TRUE(f.controls.isShown(item)) << objectName(item);
 
     // Back to question a): the answer block is hidden again and lblPrice is the home funds.
     f.showQuestion(4);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     for (Control item : ControlList{ctl::lblAnswer, ctl::lblAnswerBox, ctl::lblTop}) {
-        EXPECT_FALSE(f.c.isShown(item)) << objectName(item);
+        EXPECT_FALSE(f.controls.isShown(item)) << objectName(item);
     }
     EXPECT_EQ(f.cap(ctl::lblPrice), "500,000 US$s");
-    EXPECT_FALSE(f.c.isShown(ctl::Line1));
+    EXPECT_FALSE(f.controls.isShown(ctl::Line1));
 }
 
 TEST(TreasurerSolution, TraderPlusSignIsReplacedByMinus)
 {
     ScenarioFixture f;
     f.showQuestion(0);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     ASSERT_EQ(f.cap(ctl::lblOperator6), "+");
     f.showQuestion(5);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblOperator6), "-");
 }
 
@@ -218,12 +218,12 @@ TEST(TreasurerSolution, QuestionAIgnoresTheTargetCountryAndItsRate)
 {
     ScenarioFixture f;
     f.showQuestion(4);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     const std::string notes = f.cap(ctl::lblCaption);
     const std::string yield = f.cap(ctl::lblProduct3);
-    f.c.setText(ctl::txtDepositRate1, "0.2");
+    f.controls.setText(ctl::txtDepositRate1, "0.2");
     f.setCountries(10, 4);
-    runTreasurerFormat(f.c, f.s);
+    runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblCaption), notes);
     EXPECT_EQ(f.cap(ctl::lblProduct3), yield);
 }
@@ -232,8 +232,8 @@ TEST(TreasurerSolution, WithoutTheProblemFrameTheRunStopsAfterTheTexts)
 {
     ScenarioFixture f;
     f.showQuestion(5);
-    f.c.hide(ctl::fraProblem);
-    runTreasurerFormat(f.c, f.s);
+    f.controls.hide(ctl::fraProblem);
+    runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblProblem(1)), "1) A US treasurer has 500,000 US$s to invest for 90 days.");
     EXPECT_EQ(f.cap(ctl::lblAnswer), "lblAnswer");
     EXPECT_EQ(f.cap(ctl::lblCurrency1), "lblCurrency1");

@@ -37,24 +37,24 @@ public:
 };
 
 struct HandlerFixture {
-    MemoryControls c;
+    MemoryControls controls;
     RecordingPlatform platform;
-    FormHandlers h{c, platform};
+    FormHandlers h{controls, platform};
 
     HandlerFixture()
     {
-        c.onChange = [this](Control x) { h.change(x); };
-        c.onClick = [this](Control x) { h.click(x); };
+        controls.onChange = [this](Control x) { h.change(x); };
+        controls.onClick = [this](Control x) { h.click(x); };
         h.load();
         h.firstShown();
     }
 
     // Replaces a box's whole text as a student would, one edit.
-    void type(TextBoxRef box, const std::string& text) { c.setText(box, text); }
+    void type(TextBoxRef box, const std::string& text) { controls.setText(box, text); }
     // Leaves a box: its focus-loss rule runs.
     void leave(Control box) { h.lostFocus(box); }
-    std::string cap(LabelRef l) const { return c.caption(l); }
-    std::string text(TextBoxRef box) const { return c.text(box); }
+    std::string cap(LabelRef label) const { return controls.caption(label); }
+    std::string text(TextBoxRef box) const { return controls.text(box); }
 };
 
 }  // namespace cambrel::testing

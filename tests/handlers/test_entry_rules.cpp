@@ -70,10 +70,10 @@ TEST(EnterChain, MovesTheFocusAndDiscardsTheKey)
     };
     for (const auto& [from, to] : chain) {
         HandlerFixture f;
-        const int selected = f.c.listIndex(ctl::cboExporter);
+        const int selected = f.controls.listIndex(ctl::cboExporter);
         EXPECT_EQ(f.h.keyPress(from, 13), 0) << objectName(from);
-        EXPECT_EQ(f.c.focus(), to) << objectName(from);
-        EXPECT_EQ(f.c.listIndex(ctl::cboExporter), selected);
+        EXPECT_EQ(f.controls.focus(), to) << objectName(from);
+        EXPECT_EQ(f.controls.listIndex(ctl::cboExporter), selected);
         EXPECT_EQ(f.platform.beeps, 0);
     }
 }
@@ -192,22 +192,22 @@ TEST(RateFocusLoss, RebuildsOnlyWhenTheBoxIsLeft)
 TEST(CountryLists, SameCountryIsRefusedAndTheListMovesOn)
 {
     HandlerFixture f;
-    f.c.setListIndex(ctl::cboImporter, 10);  // US, as the exporter
+    f.controls.setListIndex(ctl::cboImporter, 10);  // US, as the exporter
     EXPECT_EQ(
         f.platform.messages,
         (std::vector<Message>{{"Importer & Exporter must be from different countries!", MessageIcon::None}}));
-    EXPECT_EQ(f.c.listText(ctl::cboImporter), "Austria");
+    EXPECT_EQ(f.controls.listText(ctl::cboImporter), "Austria");
     EXPECT_EQ(f.h.state().importerCountry, "Austria");
     EXPECT_EQ(f.cap(ctl::lblDepositRate1), "Austria:");
     EXPECT_EQ(f.cap(ctl::lblCurrency(1)), "Schillings/ US$");
 
-    f.c.setListIndex(ctl::cboExporter, 4);  // Germany
-    f.c.setListIndex(ctl::cboImporter, 4);
-    EXPECT_EQ(f.c.listText(ctl::cboImporter), "Italy");
+    f.controls.setListIndex(ctl::cboExporter, 4);  // Germany
+    f.controls.setListIndex(ctl::cboImporter, 4);
+    EXPECT_EQ(f.controls.listText(ctl::cboImporter), "Italy");
     EXPECT_EQ(f.platform.messages.size(), 2U);
 
-    f.c.setListIndex(ctl::cboExporter, 5);  // Italy again, from the exporter side
-    EXPECT_EQ(f.c.listText(ctl::cboExporter), "Japan");
+    f.controls.setListIndex(ctl::cboExporter, 5);  // Italy again, from the exporter side
+    EXPECT_EQ(f.controls.listText(ctl::cboExporter), "Japan");
     EXPECT_EQ(f.h.state().exporterCurrency, "Yen");
     EXPECT_EQ(f.cap(ctl::lblExporterCurrency), "Yens");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f.cap(ctl::lblCurrency(i)), "Liras/ Yen");
@@ -218,7 +218,7 @@ TEST(CountryLists, AChosenCountryEntersTheExerciseAtOnce)
 {
     HandlerFixture f;
     f.h.click(ctl::cmdProblem);
-    f.c.setListIndex(ctl::cboImporter, 6);  // Japan
+    f.controls.setListIndex(ctl::cboImporter, 6);  // Japan
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("A Japanese importer"), std::string::npos);
     EXPECT_EQ(f.h.state().importerAdjective, "Japanese");
 }
@@ -231,8 +231,8 @@ TEST(DueDate, FollowsTheDateOnLeavingTheBoxAndThePaymentDaysAtOnce)
     EXPECT_EQ(f.text(ctl::txtDueDate), "7/24/97");  // typing does not move it
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("exporter on 1/31/97."), std::string::npos);
     f.leave(ctl::txtTodaysDate);
-    EXPECT_EQ(f.text(ctl::txtDueDate), "4/30/97");  // no April 31st
-    f.c.setListIndex(ctl::cboPaymentDays, 0);       // 30 days
+    EXPECT_EQ(f.text(ctl::txtDueDate), "4/30/97");    // no April 31st
+    f.controls.setListIndex(ctl::cboPaymentDays, 0);  // 30 days
     EXPECT_EQ(f.text(ctl::txtDueDate), "2/28/97");
     EXPECT_NE(f.cap(ctl::lblQuestion(1)).find("pays at the 2/28/97 expected"), std::string::npos);
     EXPECT_TRUE(f.platform.messages.empty());
@@ -242,16 +242,16 @@ TEST(DueDate, EmptyDateIsRefusedAndKeepsTheFocus)
 {
     HandlerFixture f;
     f.type(ctl::txtTodaysDate, "");
-    f.c.setFocus(ctl::cboPaymentDays);
+    f.controls.setFocus(ctl::cboPaymentDays);
     f.leave(ctl::txtTodaysDate);
     EXPECT_EQ(f.platform.messages, (std::vector<Message>{{"You must enter a date!", MessageIcon::None}}));
-    EXPECT_EQ(f.c.focus(), Control{ctl::txtTodaysDate});
+    EXPECT_EQ(f.controls.focus(), Control{ctl::txtTodaysDate});
     EXPECT_EQ(f.text(ctl::txtTodaysDate), "");
     EXPECT_EQ(f.text(ctl::txtDueDate), "7/24/97");
 
     f.h.gotFocus(ctl::cboPaymentDays);
     EXPECT_EQ(f.platform.messages.back(), (Message{"Must enter 'Today's Date' first!", MessageIcon::None}));
-    EXPECT_EQ(f.c.focus(), Control{ctl::txtTodaysDate});
+    EXPECT_EQ(f.controls.focus(), Control{ctl::txtTodaysDate});
 }
 
 TEST(DueDate, UnreadableDateIsResetToTodayWithAStopMessage)
@@ -267,7 +267,7 @@ TEST(DueDate, UnreadableDateIsResetToTodayWithAStopMessage)
             << typed;
         EXPECT_EQ(f.text(ctl::txtTodaysDate), "12/20/26") << typed;
         EXPECT_EQ(f.text(ctl::txtDueDate), "7/24/97") << typed;  // until the box is left again
-        EXPECT_EQ(f.c.focus(), Control{ctl::txtTodaysDate});
+        EXPECT_EQ(f.controls.focus(), Control{ctl::txtTodaysDate});
         f.leave(ctl::txtTodaysDate);
         EXPECT_EQ(f.text(ctl::txtDueDate), "3/20/27");
     }
@@ -308,8 +308,8 @@ TEST(KeyFilterPoints, ASecondPointIsRefusedUnlessTheSelectionHoldsTheFirst)
     };
     for (const Case& k : cases) {
         testing::HandlerFixture f;
-        f.c.setText(k.box, k.text);
-        f.c.setSelectedText(k.box, k.selected);
+        f.controls.setText(k.box, k.text);
+        f.controls.setSelectedText(k.box, k.selected);
         f.platform.beeps = 0;
         EXPECT_EQ(f.h.keyPress(k.box, '.'), k.accepted ? '.' : 0) << objectName(k.box) << " " << k.text;
         EXPECT_EQ(f.platform.beeps, k.accepted ? 0 : 1) << objectName(k.box) << " " << k.text;

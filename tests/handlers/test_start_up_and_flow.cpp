@@ -32,12 +32,12 @@ TEST(StartUp, FillsInputsListsAndCaptionsAndOpensInTraderMode)
     EXPECT_EQ(f.text(ctl::txtExSpot), "0.51");
     EXPECT_EQ(f.text(ctl::txtSpot), "0.5");
     EXPECT_EQ(f.text(ctl::txtPrice), "500000");
-    EXPECT_EQ(f.c.listText(ctl::cboPaymentDays), "90");
-    EXPECT_EQ(f.c.listItems(ctl::cboPaymentDays),
+    EXPECT_EQ(f.controls.listText(ctl::cboPaymentDays), "90");
+    EXPECT_EQ(f.controls.listItems(ctl::cboPaymentDays),
               (std::vector<std::string>{"30", "60", "90", "120", "180", "240", "270", "300", "360"}));
-    EXPECT_EQ(f.c.listText(ctl::cboImporter), "Britain");
-    EXPECT_EQ(f.c.listText(ctl::cboExporter), "US");
-    EXPECT_EQ(f.c.listItems(ctl::cboExporter).front(), "Austria");
+    EXPECT_EQ(f.controls.listText(ctl::cboImporter), "Britain");
+    EXPECT_EQ(f.controls.listText(ctl::cboExporter), "US");
+    EXPECT_EQ(f.controls.listItems(ctl::cboExporter).front(), "Austria");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(f.cap(ctl::lblCurrency(i)), "Pounds/ US$");
     EXPECT_EQ(f.cap(ctl::lblExporterCurrency), "US$s");
     EXPECT_EQ(f.cap(ctl::lblDepositRate1), "Britain:");
@@ -46,14 +46,14 @@ TEST(StartUp, FillsInputsListsAndCaptionsAndOpensInTraderMode)
     EXPECT_EQ(f.h.state().exporterCountry, "US");
     EXPECT_EQ(f.h.state().questionCounter, (std::array<std::int16_t, 2>{0, 0}));
 
-    EXPECT_TRUE(f.c.isSelected(ctl::optTraders));
-    EXPECT_FALSE(f.c.isSelected(ctl::optTreasurers));
-    EXPECT_EQ(f.c.focus(), Control{ctl::optTraders});
-    EXPECT_TRUE(f.c.isShown(ctl::cmdProblem));
-    EXPECT_TRUE(f.c.isEnabled(ctl::cmdProblem));
+    EXPECT_TRUE(f.controls.isSelected(ctl::optTraders));
+    EXPECT_FALSE(f.controls.isSelected(ctl::optTreasurers));
+    EXPECT_EQ(f.controls.focus(), Control{ctl::optTraders});
+    EXPECT_TRUE(f.controls.isShown(ctl::cmdProblem));
+    EXPECT_TRUE(f.controls.isEnabled(ctl::cmdProblem));
     for (Control hidden : ControlList{ctl::cmdProblem2, ctl::fraProblem, ctl::fraQuestion, ctl::fraSolution,
                                       ctl::cmdFormat, ctl::cmdFormat2}) {
-        EXPECT_FALSE(f.c.isShown(hidden)) << objectName(hidden);
+        EXPECT_FALSE(f.controls.isShown(hidden)) << objectName(hidden);
     }
     EXPECT_EQ(f.cap(ctl::lblSalePrice), "Sale Price:");
     EXPECT_EQ(f.cap(ctl::lblExporter), "Exporter:");
@@ -68,61 +68,61 @@ TEST(TraderFlow, ProblemThenQuestionsInCycleAndTheirSolutions)
 {
     HandlerFixture f;
     f.h.click(ctl::cmdProblem);
-    EXPECT_TRUE(f.c.isShown(ctl::fraProblem));
-    EXPECT_TRUE(f.c.isShown(ctl::fraQuestion));
-    EXPECT_TRUE(f.c.isShown(ctl::lblProblem(0)));
-    EXPECT_TRUE(f.c.isShown(ctl::cmdQuestion1));
-    EXPECT_FALSE(f.c.isShown(ctl::cmdQuestion2));
-    EXPECT_FALSE(f.c.isEnabled(ctl::cmdProblem));
-    EXPECT_FALSE(f.c.isShown(ctl::fraSolution));
-    EXPECT_EQ(shownQuestion(f.c), 0);
+    EXPECT_TRUE(f.controls.isShown(ctl::fraProblem));
+    EXPECT_TRUE(f.controls.isShown(ctl::fraQuestion));
+    EXPECT_TRUE(f.controls.isShown(ctl::lblProblem(0)));
+    EXPECT_TRUE(f.controls.isShown(ctl::cmdQuestion1));
+    EXPECT_FALSE(f.controls.isShown(ctl::cmdQuestion2));
+    EXPECT_FALSE(f.controls.isEnabled(ctl::cmdProblem));
+    EXPECT_FALSE(f.controls.isShown(ctl::fraSolution));
+    EXPECT_EQ(shownQuestion(f.controls), 0);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("British importer"), std::string::npos);
 
     const std::vector<std::string> answers{"253,125 Pounds", "251,812 Pounds", "243,812 Pounds",
                                            "244,406 Pounds"};
     for (int round = 0; round < 5; ++round) {
         const int q = round % 4;
-        EXPECT_EQ(shownQuestion(f.c), q);
+        EXPECT_EQ(shownQuestion(f.controls), q);
         f.h.click(ctl::cmdSolution);
-        EXPECT_TRUE(f.c.isShown(ctl::fraSolution));
+        EXPECT_TRUE(f.controls.isShown(ctl::fraSolution));
         EXPECT_EQ(f.cap(ctl::lblAnswer), answers[static_cast<std::size_t>(q)]);
         // Row three and the connector belong to question c) only.
-        EXPECT_EQ(f.c.isShown(ctl::lblProduct5), q == 2);
-        EXPECT_EQ(f.c.isShown(ctl::Line1), q == 2);
+        EXPECT_EQ(f.controls.isShown(ctl::lblProduct5), q == 2);
+        EXPECT_EQ(f.controls.isShown(ctl::Line1), q == 2);
         f.h.click(ctl::cmdQuestion1);
-        EXPECT_FALSE(f.c.isShown(ctl::fraSolution));
+        EXPECT_FALSE(f.controls.isShown(ctl::fraSolution));
     }
 }
 
 TEST(TreasurerFlow, ProblemThenQuestionsAlternate)
 {
     HandlerFixture f;
-    f.c.selectOption(ctl::optTreasurers);
-    EXPECT_FALSE(f.c.isShown(ctl::cmdProblem));
-    EXPECT_TRUE(f.c.isShown(ctl::cmdProblem2));
+    f.controls.selectOption(ctl::optTreasurers);
+    EXPECT_FALSE(f.controls.isShown(ctl::cmdProblem));
+    EXPECT_TRUE(f.controls.isShown(ctl::cmdProblem2));
     EXPECT_EQ(f.cap(ctl::lblSalePrice), "Funds:");
     EXPECT_EQ(f.cap(ctl::lblExporter), "Investor:");
     EXPECT_EQ(f.cap(ctl::lblImporter), "In:");
-    for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.c.isShown(ctl::LineArrow(i)));
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(f.controls.isShown(ctl::LineArrow(i)));
 
     f.h.click(ctl::cmdProblem2);
-    EXPECT_EQ(shownQuestion(f.c), 4);
-    EXPECT_TRUE(f.c.isShown(ctl::lblProblem(1)));
-    EXPECT_TRUE(f.c.isShown(ctl::cmdQuestion2));
-    EXPECT_FALSE(f.c.isShown(ctl::cmdQuestion1));
-    EXPECT_FALSE(f.c.isEnabled(ctl::cmdProblem2));
+    EXPECT_EQ(shownQuestion(f.controls), 4);
+    EXPECT_TRUE(f.controls.isShown(ctl::lblProblem(1)));
+    EXPECT_TRUE(f.controls.isShown(ctl::cmdQuestion2));
+    EXPECT_FALSE(f.controls.isShown(ctl::cmdQuestion1));
+    EXPECT_FALSE(f.controls.isEnabled(ctl::cmdProblem2));
     EXPECT_EQ(f.cap(ctl::lblProblem(1)), "1) A US treasurer has 500,000 US$s to invest for 90 days.");
 
     f.h.click(ctl::cmdSolution);
     EXPECT_EQ(f.cap(ctl::lblProduct3), "10.00%");
-    EXPECT_FALSE(f.c.isShown(ctl::lblAnswerBox));
+    EXPECT_FALSE(f.controls.isShown(ctl::lblAnswerBox));
     f.h.click(ctl::cmdQuestion2);
-    EXPECT_EQ(shownQuestion(f.c), 5);
+    EXPECT_EQ(shownQuestion(f.controls), 5);
     f.h.click(ctl::cmdSolution);
     EXPECT_EQ(f.cap(ctl::lblAnswer), "11,364 US$s");
-    EXPECT_TRUE(f.c.isShown(ctl::lblAnswerBox));
+    EXPECT_TRUE(f.controls.isShown(ctl::lblAnswerBox));
     f.h.click(ctl::cmdQuestion2);
-    EXPECT_EQ(shownQuestion(f.c), 4);
+    EXPECT_EQ(shownQuestion(f.controls), 4);
 }
 
 TEST(ModeSwitch, KeepsTheCountersAndHidesTheFrames)
@@ -131,16 +131,16 @@ TEST(ModeSwitch, KeepsTheCountersAndHidesTheFrames)
     f.h.click(ctl::cmdProblem);    // question a)
     f.h.click(ctl::cmdQuestion1);  // question b)
     f.h.click(ctl::cmdSolution);
-    f.c.selectOption(ctl::optTreasurers);
+    f.controls.selectOption(ctl::optTreasurers);
     for (Control frame : ControlList{ctl::fraProblem, ctl::fraQuestion, ctl::fraSolution}) {
-        EXPECT_FALSE(f.c.isShown(frame)) << objectName(frame);
+        EXPECT_FALSE(f.controls.isShown(frame)) << objectName(frame);
     }
-    EXPECT_EQ(shownQuestion(f.c), -1);
-    f.c.selectOption(ctl::optTraders);
-    EXPECT_TRUE(f.c.isEnabled(ctl::cmdProblem));
-    for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.c.isShown(ctl::LineArrow(i)));
+    EXPECT_EQ(shownQuestion(f.controls), -1);
+    f.controls.selectOption(ctl::optTraders);
+    EXPECT_TRUE(f.controls.isEnabled(ctl::cmdProblem));
+    for (int i = 0; i < 5; ++i) EXPECT_TRUE(f.controls.isShown(ctl::LineArrow(i)));
     f.h.click(ctl::cmdProblem);
-    EXPECT_EQ(shownQuestion(f.c), 2);  // question c), not a)
+    EXPECT_EQ(shownQuestion(f.controls), 2);  // question c), not a)
 }
 
 TEST(Rebuild, AParameterEditWhileASolutionIsShownRewritesThePanelInPlace)
@@ -153,9 +153,9 @@ TEST(Rebuild, AParameterEditWhileASolutionIsShownRewritesThePanelInPlace)
     ASSERT_EQ(f.cap(ctl::lblAnswer), "243,812 Pounds");
     f.type(ctl::txtDepositRate2, "0.2");
     EXPECT_EQ(f.cap(ctl::lblProduct4), "25,000");
-    EXPECT_TRUE(f.c.isShown(ctl::lblProduct4));
-    EXPECT_TRUE(f.c.isShown(ctl::fraSolution));
-    EXPECT_EQ(shownQuestion(f.c), 2);
+    EXPECT_TRUE(f.controls.isShown(ctl::lblProduct4));
+    EXPECT_TRUE(f.controls.isShown(ctl::fraSolution));
+    EXPECT_EQ(shownQuestion(f.controls), 2);
     EXPECT_NE(f.cap(ctl::lblCaption).find("> US Deposit Rate"), std::string::npos);
 }
 
