@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <map>
 #include <numeric>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "form_design.h"
+#include "solution_panel.h"
 
 namespace cambrel {
 namespace {
@@ -534,35 +536,32 @@ TEST(FormDesign, SwappedControlsShareTheirPlaceAndCaption)
 
 TEST(FormDesign, SolutionEquationRowsLineUpLikeArithmeticOnPaper)
 {
-    struct EquationRow {
+    // Where each of the panel's named rows lies: the groups of
+    // solution_panel.h must match the drawing.
+    struct RowPlace {
         int top;
-        Control operand, times, numerator, bar, denominator, equals, result;
         int fractionX;
     };
-    const std::vector<EquationRow> equations{
-        {360, ctl::lblPrice, ctl::lblOperator1, ctl::lblRate, ctl::Line7, ctl::lblCurrency1,
-         ctl::lblOperator2, ctl::lblProduct1, 1920},
-        {960, ctl::lblProduct2, ctl::lblOperator3, ctl::lblDeposit, ctl::Line8, ctl::lblAnnualPeriods,
-         ctl::lblOperator4, ctl::lblProduct3, 1920},
-        {1680, ctl::lblProduct4, ctl::lblOperator7, ctl::lblRate3, ctl::Line2, ctl::lblCurrency5,
-         ctl::lblOperator8, ctl::lblProduct5, 1905},
-    };
-    for (const EquationRow& row : equations) {
-        SCOPED_TRACE(row.top);
-        for (Control c : {row.operand, row.times, row.equals, row.result}) {
-            EXPECT_EQ(designOf(c).y, row.top) << nameOf(c);
+    const std::array<RowPlace, equationRows.size()> places{{{360, 1920}, {960, 1920}, {1680, 1905}}};
+    for (std::size_t i = 0; i < equationRows.size(); ++i) {
+        const EquationRow& row = equationRows[i];
+        const int top = places[i].top, fractionX = places[i].fractionX;
+        SCOPED_TRACE(top);
+        for (Control c :
+             {Control(row.operand), Control(row.times), Control(row.equals), Control(row.result)}) {
+            EXPECT_EQ(designOf(c).y, top) << nameOf(c);
             EXPECT_EQ(designOf(c).container, ControlId::fraSolution) << nameOf(c);
         }
         const ControlDesign& bar = designOf(row.bar);
         EXPECT_EQ(bar.kind, Line);
-        EXPECT_EQ(bar.y, row.top + 120);
+        EXPECT_EQ(bar.y, top + 120);
         EXPECT_EQ(bar.y2, bar.y);
-        EXPECT_EQ(bar.x, row.fractionX);
+        EXPECT_EQ(bar.x, fractionX);
         EXPECT_EQ(bar.x2 - bar.x, 720);
         EXPECT_EQ(designOf(row.numerator).y, bar.y - 240);
         EXPECT_EQ(designOf(row.denominator).y, bar.y);
-        EXPECT_EQ(designOf(row.numerator).x, row.fractionX);
-        EXPECT_EQ(designOf(row.denominator).x, row.fractionX);
+        EXPECT_EQ(designOf(row.numerator).x, fractionX);
+        EXPECT_EQ(designOf(row.denominator).x, fractionX);
 
         const ControlDesign& operand = designOf(row.operand);
         EXPECT_TRUE(operand.rightAligned);
@@ -577,7 +576,7 @@ TEST(FormDesign, SolutionEquationRowsLineUpLikeArithmeticOnPaper)
 
 TEST(FormDesign, AnswerBlockSitsInItsBoxWithTheArrowPointingAtTheSecondOperand)
 {
-    const ControlDesign& box = designOf(ctl::lblAnswerBox);
+    const ControlDesign& box = designOf(answerBlock.box);
     const int boxRight = box.x + box.width, boxBottom = box.y + box.height;
     EXPECT_EQ(boxRight, 7215);
     EXPECT_EQ(boxBottom, 2655);
@@ -588,26 +587,27 @@ TEST(FormDesign, AnswerBlockSitsInItsBoxWithTheArrowPointingAtTheSecondOperand)
         return d.container == ControlId::fraSolution;
     });
     ASSERT_NE(last, rows.rend());
-    EXPECT_EQ(last->control, Control(ctl::lblAnswerBox));
+    EXPECT_EQ(last->control, Control(answerBlock.box));
 
-    const ControlDesign& top = designOf(ctl::lblTop);
-    const ControlDesign& bottom = designOf(ctl::lblBottom);
+    const ControlDesign& top = designOf(answerBlock.top);
+    const ControlDesign& bottom = designOf(answerBlock.bottom);
     EXPECT_EQ(top.y, 1680);
     EXPECT_EQ(bottom.y, 1920);
     EXPECT_EQ(top.x + top.width, bottom.x + bottom.width);  // operands line up on the right
     EXPECT_TRUE(top.rightAligned && bottom.rightAligned);
-    EXPECT_EQ(designOf(ctl::lblCurrency2).y, top.y);
-    EXPECT_EQ(designOf(ctl::lblCurrency3).y, bottom.y);
-    EXPECT_EQ(designOf(ctl::lblCurrency2).x, 5880);
-    EXPECT_EQ(designOf(ctl::lblCurrency3).x, 5880);
-    EXPECT_EQ(designOf(ctl::lblOperator6).y, bottom.y);
-    EXPECT_EQ(designOf(ctl::lblOperator6).caption, "-");
-    const ControlDesign& rule = designOf(ctl::Line10);
+    EXPECT_EQ(designOf(answerBlock.topUnit).y, top.y);
+    EXPECT_EQ(designOf(answerBlock.bottomUnit).y, bottom.y);
+    EXPECT_EQ(designOf(answerBlock.topUnit).x, 5880);
+    EXPECT_EQ(designOf(answerBlock.bottomUnit).x, 5880);
+    EXPECT_EQ(designOf(answerBlock.sign).y, bottom.y);
+    EXPECT_EQ(designOf(answerBlock.sign).caption, "-");
+    const ControlDesign& rule = designOf(answerBlock.rule);
     EXPECT_EQ(rule.y, 2160);
     EXPECT_EQ(rule.y2, rule.y);
-    EXPECT_EQ(designOf(ctl::lblAnswer).y, 2280);
-    for (Control c : {Control(ctl::lblTop), Control(ctl::lblBottom), Control(ctl::lblCurrency2),
-                      Control(ctl::lblCurrency3), Control(ctl::lblOperator6), Control(ctl::lblAnswer)}) {
+    EXPECT_EQ(designOf(answerBlock.answer).y, 2280);
+    for (Control c :
+         {Control(answerBlock.top), Control(answerBlock.bottom), Control(answerBlock.topUnit),
+          Control(answerBlock.bottomUnit), Control(answerBlock.sign), Control(answerBlock.answer)}) {
         const ControlDesign& d = designOf(c);
         EXPECT_TRUE(d.x >= box.x && d.y >= box.y && d.x + d.width <= boxRight && d.y + d.height <= boxBottom)
             << nameOf(c);
@@ -615,11 +615,11 @@ TEST(FormDesign, AnswerBlockSitsInItsBoxWithTheArrowPointingAtTheSecondOperand)
 
     // The arrow: right from row 2's bar, down outside the box, back left to
     // the tip, and two barbs symmetric about the shaft.
-    const ControlDesign& a0 = designOf(ctl::LineArrow(0));
-    const ControlDesign& a1 = designOf(ctl::LineArrow(1));
-    const ControlDesign& a2 = designOf(ctl::LineArrow(2));
-    const ControlDesign& a3 = designOf(ctl::LineArrow(3));
-    const ControlDesign& a4 = designOf(ctl::LineArrow(4));
+    const ControlDesign& a0 = designOf(solutionArrow[0]);
+    const ControlDesign& a1 = designOf(solutionArrow[1]);
+    const ControlDesign& a2 = designOf(solutionArrow[2]);
+    const ControlDesign& a3 = designOf(solutionArrow[3]);
+    const ControlDesign& a4 = designOf(solutionArrow[4]);
     const ControlDesign& bar2 = designOf(ctl::Line8);
     EXPECT_EQ(a0.y, bar2.y);
     EXPECT_EQ(a0.y2, a0.y);
@@ -642,17 +642,17 @@ TEST(FormDesign, AnswerBlockSitsInItsBoxWithTheArrowPointingAtTheSecondOperand)
     }
     EXPECT_EQ(a3.x2, a4.x2);
     EXPECT_EQ(a3.y2 - tipY, tipY - a4.y2);
-    for (int i = 0; i < 5; ++i) EXPECT_LT(rowIndex(ctl::LineArrow(i)), rowIndex(ctl::lblAnswerBox));
+    for (Control line : solutionArrow) EXPECT_LT(rowIndex(line), rowIndex(answerBlock.box));
 
     // The hidden connector joins the arrow's start to row 3's result, which
     // covers its lower end.
-    const ControlDesign& connector = designOf(ctl::Line1);
-    const ControlDesign& product5 = designOf(ctl::lblProduct5);
+    const ControlDesign& connector = designOf(rowThreeConnector);
+    const ControlDesign& product5 = designOf(equationRows[2].result);
     EXPECT_EQ(connector.x, a0.x);
     EXPECT_EQ(connector.y, a0.y);
     EXPECT_TRUE(connector.x2 >= product5.x && connector.x2 <= product5.x + product5.width);
     EXPECT_TRUE(connector.y2 >= product5.y && connector.y2 <= product5.y + product5.height);
-    EXPECT_LT(rowIndex(ctl::lblProduct5), rowIndex(ctl::Line1));
+    EXPECT_LT(rowIndex(equationRows[2].result), rowIndex(rowThreeConnector));
 
     const ControlDesign& notes = designOf(ctl::lblCaption);
     EXPECT_EQ(notes.x + notes.width, boxRight);

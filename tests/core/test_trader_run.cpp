@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/solution_panel.h"
 #include "core/trader_run.h"
 #include "scenario_fixture.h"
 
@@ -229,9 +230,8 @@ TEST(TraderSolutionNotes, NameTheParametersOfEachQuestion)
 
 TEST(TraderSolutionVisibility, OnlyQuestionCShowsRowThreeAndTheConnector)
 {
-    const std::vector<Control> rowThree{ctl::lblProduct4,  ctl::lblRate3, ctl::lblCurrency5,
-                                        ctl::lblProduct5,  ctl::Line2,    ctl::lblOperator7,
-                                        ctl::lblOperator8, ctl::Line1};
+    std::vector<Control> rowThree(solutionRowThree.begin(), solutionRowThree.end());
+    rowThree.push_back(rowThreeConnector);
     for (int q = 0; q < 4; ++q) {
         ScenarioFixture f;
         for (Control item : rowThree) f.controls.hide(item);

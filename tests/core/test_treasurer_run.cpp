@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/solution_panel.h"
 #include "core/trader_run.h"
 #include "core/treasurer_run.h"
 #include "scenario_fixture.h"
@@ -133,8 +134,7 @@ TEST(TreasurerTexts, StartUpScenarioGivesTheThreeTexts)
         "b) If the US treasurer moves his money to Britain and buys a forward contract for the interest and "
         "principle to avoid currency risk, what will be his NET GAIN and his ANNUALIZED YIELD?");
     // The answer block is hidden by every run, even with the frames hidden.
-    for (Control item : ControlList{ctl::lblOperator6, ctl::lblTop, ctl::lblBottom, ctl::lblAnswer,
-                                    ctl::Line10, ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox}) {
+    for (Control item : answerBlockControls) {
         EXPECT_FALSE(f.controls.isShown(item)) << objectName(item);
     }
     EXPECT_EQ(f.cap(ctl::lblPrice), "lblPrice");
@@ -183,10 +183,8 @@ TEST(TreasurerSolution, ZeroDepositRateGivesZeroInterestWithoutDividing)
 
 TEST(TreasurerSolution, QuestionBShowsItsRowsAndQuestionALeavesThemHidden)
 {
-    const std::vector<Control> bOnly{
-        ctl::lblOperator6, ctl::lblTop,       ctl::lblBottom,    ctl::lblAnswer,    ctl::Line10,
-        ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox, ctl::lblProduct4,  ctl::lblRate3,
-        ctl::lblCurrency5, ctl::lblProduct5,  ctl::Line2,        ctl::lblOperator7, ctl::lblOperator8};
+    std::vector<Control> bOnly(answerBlockControls.begin(), answerBlockControls.end());
+    bOnly.insert(bOnly.end(), solutionRowThree.begin(), solutionRowThree.end());
     ScenarioFixture f;
     for (Control item : bOnly) f.controls.hide(item);
     f.showQuestion(5);

@@ -4,7 +4,9 @@
 // cycle, solutions with the panel rows each question uses, the question
 // counters across mode switches, and what a mode switch hides.
 #include <QtTest>
+#include <span>
 
+#include "core/solution_panel.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
@@ -37,14 +39,7 @@ const ControlList rowsOneAndTwo{ctl::lblPrice,     ctl::lblOperator1, ctl::lblRa
                                 ctl::lblCurrency1, ctl::lblOperator2, ctl::lblProduct1, ctl::lblProduct2,
                                 ctl::lblOperator3, ctl::lblDeposit,   ctl::Line8,       ctl::lblAnnualPeriods,
                                 ctl::lblOperator4, ctl::lblProduct3,  ctl::lblCaption};
-const ControlList rowThree{ctl::lblProduct4,  ctl::lblOperator7, ctl::lblRate3,   ctl::Line2,
-                           ctl::lblCurrency5, ctl::lblOperator8, ctl::lblProduct5};
-const ControlList answerBlock{ctl::lblOperator6, ctl::lblTop,       ctl::lblBottom,    ctl::lblAnswer,
-                              ctl::Line10,       ctl::lblCurrency2, ctl::lblCurrency3, ctl::lblAnswerBox};
-const ControlList arrow{ctl::LineArrow(0), ctl::LineArrow(1), ctl::LineArrow(2), ctl::LineArrow(3),
-                        ctl::LineArrow(4)};
-
-void expectOnScreen(WindowFixture& f, ControlList items, bool shown, const char* where)
+void expectOnScreen(WindowFixture& f, std::span<const Control> items, bool shown, const char* where)
 {
     for (Control c : items) {
         if (onScreen(f, c) == shown) continue;
@@ -53,6 +48,11 @@ void expectOnScreen(WindowFixture& f, ControlList items, bool shown, const char*
         QTest::qFail(why.constData(), __FILE__, __LINE__);
         return;
     }
+}
+
+void expectOnScreen(WindowFixture& f, ControlList items, bool shown, const char* where)
+{
+    expectOnScreen(f, std::span<const Control>(items.begin(), items.size()), shown, where);
 }
 
 // What one See Solution shows.
@@ -95,10 +95,10 @@ private Q_SLOTS:
             QCOMPARE(f.label(ctl::lblAnswer)->text(), QString::fromUtf8(v.answer));
             QCOMPARE(f.caption(ctl::lblOperator6), QString::fromUtf8(v.operatorSign));
             expectOnScreen(f, rowsOneAndTwo, true, v.name);
-            expectOnScreen(f, answerBlock, true, v.name);
-            expectOnScreen(f, arrow, true, v.name);
-            expectOnScreen(f, rowThree, v.rowThreeAndLine1, v.name);
-            expectOnScreen(f, {ctl::Line1}, v.rowThreeAndLine1, v.name);
+            expectOnScreen(f, answerBlockControls, true, v.name);
+            expectOnScreen(f, solutionArrow, true, v.name);
+            expectOnScreen(f, solutionRowThree, v.rowThreeAndLine1, v.name);
+            expectOnScreen(f, {rowThreeConnector}, v.rowThreeAndLine1, v.name);
             // New Question hides the solution and brings the next question.
             f.click(ctl::cmdQuestion1);
             QVERIFY2(!onScreen(f, ctl::fraSolution), v.name);
@@ -142,10 +142,10 @@ private Q_SLOTS:
                 QCOMPARE(f.caption(ctl::lblPrice), QStringLiteral("500,000 US$s"));
             }
             expectOnScreen(f, rowsOneAndTwo, true, name);
-            expectOnScreen(f, answerBlock, b, name);
-            expectOnScreen(f, rowThree, b, name);
-            expectOnScreen(f, arrow, false, name);
-            expectOnScreen(f, {ctl::Line1}, false, name);
+            expectOnScreen(f, answerBlockControls, b, name);
+            expectOnScreen(f, solutionRowThree, b, name);
+            expectOnScreen(f, solutionArrow, false, name);
+            expectOnScreen(f, {rowThreeConnector}, false, name);
             f.click(ctl::cmdQuestion2);
             QVERIFY(!onScreen(f, ctl::fraSolution));
         }
@@ -264,15 +264,15 @@ private Q_SLOTS:
         QVERIFY(onScreen(f, problem));
         QVERIFY(f.button(problem)->isEnabled());
         QVERIFY(!onScreen(f, otherProblem));
-        for (Control line : arrow) QCOMPARE(f.isShown(line), fromTreasurers);
+        for (Control line : solutionArrow) QCOMPARE(f.isShown(line), fromTreasurers);
 
         f.click(problem);
         f.click(ctl::cmdSolution);
         const char* where = fromTreasurers ? "trader a) after treasurer" : "treasurer a) after trader";
-        expectOnScreen(f, arrow, fromTreasurers, where);
-        expectOnScreen(f, rowThree, false, where);
-        expectOnScreen(f, {ctl::Line1}, false, where);
-        expectOnScreen(f, answerBlock, fromTreasurers, where);
+        expectOnScreen(f, solutionArrow, fromTreasurers, where);
+        expectOnScreen(f, solutionRowThree, false, where);
+        expectOnScreen(f, {rowThreeConnector}, false, where);
+        expectOnScreen(f, answerBlockControls, fromTreasurers, where);
         if (fromTreasurers) {
             QCOMPARE(f.caption(ctl::lblOperator6), QStringLiteral("+"));
             QCOMPARE(f.caption(ctl::lblAnswer), QStringLiteral("253,125 Pounds"));
