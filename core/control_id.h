@@ -18,87 +18,92 @@ namespace cambrel {
 
 enum class ControlKind : std::uint8_t { Frame, Label, TextBox, List, Option, Button, Line, Rectangle, Menu };
 
-// name, kind, number of members (1 for a single control)
-#define CAMBREL_CONTROLS(X)          \
-    X(cmdFormat2, Button, 1)         \
-    X(cmdFormat, Button, 1)          \
-    X(fraProblem, Frame, 1)          \
-    X(fraQuestion, Frame, 1)         \
-    X(fraProblemType, Frame, 1)      \
-    X(fraParameters1, Frame, 1)      \
-    X(fraSolution, Frame, 1)         \
-    X(Label8, Label, 1)              \
-    X(optTreasurers, Option, 1)      \
-    X(optTraders, Option, 1)         \
-    X(lblProblem, Label, 2)          \
-    X(cmdQuestion2, Button, 1)       \
-    X(cmdSolution, Button, 1)        \
-    X(cmdQuestion1, Button, 1)       \
-    X(lblQuestion, Label, 6)         \
-    X(Label2, Label, 1)              \
-    X(txtTodaysDate, TextBox, 1)     \
-    X(Label4, Label, 1)              \
-    X(cboPaymentDays, List, 1)       \
-    X(Label3, Label, 1)              \
-    X(txtDueDate, TextBox, 1)        \
-    X(Label5, Label, 1)              \
-    X(txtSpot, TextBox, 1)           \
-    X(lblCurrency, Label, 3)         \
-    X(Label6, Label, 1)              \
-    X(txtForward, TextBox, 1)        \
-    X(Label12, Label, 1)             \
-    X(txtExSpot, TextBox, 1)         \
-    X(lblSalePrice, Label, 1)        \
-    X(txtPrice, TextBox, 1)          \
-    X(lblExporterCurrency, Label, 1) \
-    X(Shape1, Rectangle, 1)          \
-    X(lblExporter, Label, 1)         \
-    X(cboExporter, List, 1)          \
-    X(lblImporter, Label, 1)         \
-    X(cboImporter, List, 1)          \
-    X(Label7, Label, 1)              \
-    X(lblDepositRate2, Label, 1)     \
-    X(txtDepositRate2, TextBox, 1)   \
-    X(lblDepositRate1, Label, 1)     \
-    X(txtDepositRate1, TextBox, 1)   \
-    X(cmdProblem, Button, 1)         \
-    X(cmdProblem2, Button, 1)        \
-    X(lblProduct5, Label, 1)         \
-    X(Line1, Line, 1)                \
-    X(lblProduct3, Label, 1)         \
-    X(Line2, Line, 1)                \
-    X(lblOperator8, Label, 1)        \
-    X(lblRate3, Label, 1)            \
-    X(lblOperator7, Label, 1)        \
-    X(lblProduct4, Label, 1)         \
-    X(lblCurrency5, Label, 1)        \
-    X(lblProduct1, Label, 1)         \
-    X(LineArrow, Line, 5)            \
-    X(lblOperator6, Label, 1)        \
-    X(lblCurrency3, Label, 1)        \
-    X(lblCurrency2, Label, 1)        \
-    X(lblAnswer, Label, 1)           \
-    X(Line10, Line, 1)               \
-    X(Line8, Line, 1)                \
-    X(lblAnnualPeriods, Label, 1)    \
-    X(lblDeposit, Label, 1)          \
-    X(lblOperator4, Label, 1)        \
-    X(Line7, Line, 1)                \
-    X(lblOperator3, Label, 1)        \
-    X(lblProduct2, Label, 1)         \
-    X(lblCurrency1, Label, 1)        \
-    X(lblPrice, Label, 1)            \
-    X(lblOperator1, Label, 1)        \
-    X(lblRate, Label, 1)             \
-    X(lblOperator2, Label, 1)        \
-    X(lblCaption, Label, 1)          \
-    X(lblTop, Label, 1)              \
-    X(lblBottom, Label, 1)           \
-    X(lblAnswerBox, Label, 1)        \
-    X(mnuFile, Menu, 1)              \
-    X(mnuExit, Menu, 1)              \
-    X(mnuPrint, Menu, 1)             \
-    X(mnuScreen, Menu, 1)
+// name, kind, number of members (1 for a single control), and where the name
+// does not say it, what the control shows. The solution panel reads as three
+// equation rows (operand X numerator / denominator = result) beside an answer
+// block: see solution_panel.h.
+// clang-format off
+#define CAMBREL_CONTROLS(X)                                                                  \
+    X(cmdFormat2, Button, 1)          /* hidden; carries the treasurer formatting run */     \
+    X(cmdFormat, Button, 1)           /* hidden; carries the trader formatting run */        \
+    X(fraProblem, Frame, 1)                                                                  \
+    X(fraQuestion, Frame, 1)                                                                 \
+    X(fraProblemType, Frame, 1)                                                              \
+    X(fraParameters1, Frame, 1)                                                              \
+    X(fraSolution, Frame, 1)                                                                 \
+    X(Label8, Label, 1)               /* credit line "Designed by Halvering" */              \
+    X(optTreasurers, Option, 1)                                                              \
+    X(optTraders, Option, 1)                                                                 \
+    X(lblProblem, Label, 2)           /* (0) trader, (1) treasurer problem text */           \
+    X(cmdQuestion2, Button, 1)        /* New Question, treasurer mode */                     \
+    X(cmdSolution, Button, 1)                                                                \
+    X(cmdQuestion1, Button, 1)        /* New Question, trader mode */                        \
+    X(lblQuestion, Label, 6)          /* (0)-(3) trader, (4)-(5) treasurer questions */      \
+    X(Label2, Label, 1)               /* caption "Today's Date:" */                          \
+    X(txtTodaysDate, TextBox, 1)                                                             \
+    X(Label4, Label, 1)               /* caption "Number of DAYS Before Payment is Due:" */  \
+    X(cboPaymentDays, List, 1)                                                               \
+    X(Label3, Label, 1)               /* caption "Due Date:" */                              \
+    X(txtDueDate, TextBox, 1)                                                                \
+    X(Label5, Label, 1)               /* caption "Spot Rate:" */                             \
+    X(txtSpot, TextBox, 1)                                                                   \
+    X(lblCurrency, Label, 3)          /* units beside spot, forward and expected spot */     \
+    X(Label6, Label, 1)               /* caption "Forward Rate:" */                          \
+    X(txtForward, TextBox, 1)                                                                \
+    X(Label12, Label, 1)              /* caption "Expected Spot:" */                         \
+    X(txtExSpot, TextBox, 1)                                                                 \
+    X(lblSalePrice, Label, 1)         /* "Sale Price:" or "Funds:", by mode */               \
+    X(txtPrice, TextBox, 1)                                                                  \
+    X(lblExporterCurrency, Label, 1)  /* unit beside the price */                            \
+    X(Shape1, Rectangle, 1)           /* outline round the countries and deposit rates */    \
+    X(lblExporter, Label, 1)                                                                 \
+    X(cboExporter, List, 1)                                                                  \
+    X(lblImporter, Label, 1)                                                                 \
+    X(cboImporter, List, 1)                                                                  \
+    X(Label7, Label, 1)               /* heading "Annual Deposit Rates:" */                  \
+    X(lblDepositRate2, Label, 1)      /* exporter's country, over its rate */                \
+    X(txtDepositRate2, TextBox, 1)    /* exporter's (investor's) deposit rate */             \
+    X(lblDepositRate1, Label, 1)      /* importer's country, over its rate */                \
+    X(txtDepositRate1, TextBox, 1)    /* importer's (target's) deposit rate */               \
+    X(cmdProblem, Button, 1)          /* Problem, trader mode */                             \
+    X(cmdProblem2, Button, 1)         /* Problem, treasurer mode */                          \
+    X(lblProduct5, Label, 1)          /* row 3 result */                                     \
+    X(Line1, Line, 1)                 /* joins row 3's result to the arrow */                \
+    X(lblProduct3, Label, 1)          /* row 2 result */                                     \
+    X(Line2, Line, 1)                 /* row 3 fraction bar */                               \
+    X(lblOperator8, Label, 1)         /* row 3 "=" */                                        \
+    X(lblRate3, Label, 1)             /* row 3 numerator */                                  \
+    X(lblOperator7, Label, 1)         /* row 3 "X" */                                        \
+    X(lblProduct4, Label, 1)          /* row 3 operand */                                    \
+    X(lblCurrency5, Label, 1)         /* row 3 denominator */                                \
+    X(lblProduct1, Label, 1)          /* row 1 result */                                     \
+    X(LineArrow, Line, 5)             /* the arrow into the answer block */                  \
+    X(lblOperator6, Label, 1)         /* answer block sign */                                \
+    X(lblCurrency3, Label, 1)         /* answer block bottom unit */                         \
+    X(lblCurrency2, Label, 1)         /* answer block top unit */                            \
+    X(lblAnswer, Label, 1)            /* answer block result */                              \
+    X(Line10, Line, 1)                /* answer block rule */                                \
+    X(Line8, Line, 1)                 /* row 2 fraction bar */                               \
+    X(lblAnnualPeriods, Label, 1)     /* row 2 denominator */                                \
+    X(lblDeposit, Label, 1)           /* row 2 numerator */                                  \
+    X(lblOperator4, Label, 1)         /* row 2 "=" */                                        \
+    X(Line7, Line, 1)                 /* row 1 fraction bar */                               \
+    X(lblOperator3, Label, 1)         /* row 2 "X" */                                        \
+    X(lblProduct2, Label, 1)          /* row 2 operand */                                    \
+    X(lblCurrency1, Label, 1)         /* row 1 denominator */                                \
+    X(lblPrice, Label, 1)             /* row 1 operand */                                    \
+    X(lblOperator1, Label, 1)         /* row 1 "X" */                                        \
+    X(lblRate, Label, 1)              /* row 1 numerator */                                  \
+    X(lblOperator2, Label, 1)         /* row 1 "=" */                                        \
+    X(lblCaption, Label, 1)           /* the notes under the solution */                     \
+    X(lblTop, Label, 1)               /* answer block top amount */                          \
+    X(lblBottom, Label, 1)            /* answer block bottom amount */                       \
+    X(lblAnswerBox, Label, 1)         /* border round the answer block */                    \
+    X(mnuFile, Menu, 1)                                                                      \
+    X(mnuExit, Menu, 1)                                                                      \
+    X(mnuPrint, Menu, 1)                                                                     \
+    X(mnuScreen, Menu, 1)             /* Print Screen */
+// clang-format on
 
 enum class ControlId : std::uint8_t {
 #define CAMBREL_ENUM(name, kind, count) name,
