@@ -295,11 +295,11 @@ TEST(TraderSolution, LostInterestOfAnExactHalfShowsOneFigureThrice)
     ScenarioFixture f;
     f.setCountries(10, 6);  // exporter US, importer Japan
     f.setDays(360);
-    f.c.setText(ctl::txtPrice, "82116.1");
-    f.c.setText(ctl::txtSpot, "100");
-    f.c.setText(ctl::txtDepositRate1, "0.25");
+    f.controls.setText(ctl::txtPrice, "82116.1");
+    f.controls.setText(ctl::txtSpot, "100");
+    f.controls.setText(ctl::txtDepositRate1, "0.25");
     f.showQuestion(0);
-    runTraderFormat(f.c, f.s);
+    runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblTop), "8,211,610");
     EXPECT_EQ(f.cap(ctl::lblProduct3), "2,052,903 Yens");
     EXPECT_EQ(f.cap(ctl::lblBottom), "2052903");
