@@ -7,8 +7,9 @@
 // controls find everything mode-specific here.
 
 #include <array>
-#include <cstdint>
+#include <cstddef>
 #include <string_view>
+#include <tuple>
 
 #include "controls.h"
 #include "scenario.h"
@@ -36,6 +37,8 @@ inline constexpr std::array<ModeRow, 2> modeTable{{
     {ctl::optTreasurers, ctl::cmdProblem2, ctl::cmdQuestion2, runTreasurerFormat, ctl::lblProblem(1), 4, 2,
      "Funds:", "Investor:", "In:"},
 }};
+
+static_assert(std::tuple_size_v<decltype(FormState::questionCounter)> == modeTable.size());
 
 inline constexpr const ModeRow& traderMode = modeTable[0];
 inline constexpr const ModeRow& treasurerMode = modeTable[1];

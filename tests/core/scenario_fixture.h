@@ -7,7 +7,10 @@
 // 500,000 US$, 90 days, spot 0.5, forward 0.495, expected spot 0.51, deposit
 // rates 5 % (Britain) and 10 % (US), dated 4/24/97.
 
+#include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/memory_controls.h"
 #include "core/scenario.h"
@@ -44,6 +47,21 @@ struct ScenarioFixture {
         controls.setListIndex(ctl::cboImporter, importer);
         setCountry(state, Side::Exporter, countryTable.at(static_cast<std::size_t>(exporter)));
         setCountry(state, Side::Importer, countryTable.at(static_cast<std::size_t>(importer)));
+    }
+
+    // Both countries by their list names ("US", "Britain").
+    void setCountries(std::string_view exporter, std::string_view importer)
+    {
+        setCountries(rowOf(exporter), rowOf(importer));
+    }
+
+    static int rowOf(std::string_view country)
+    {
+        const auto* row = std::find_if(countryTable.begin(), countryTable.end(),
+                                       [country](const CountryRow& r) { return r.name == country; });
+        if (row == countryTable.end())
+            throw std::invalid_argument("no such country: " + std::string(country));
+        return static_cast<int>(row - countryTable.begin());
     }
 
     void setDays(int days)

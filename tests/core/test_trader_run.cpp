@@ -160,19 +160,19 @@ TEST(TraderTexts, StartUpScenarioGivesTheFiveTexts)
 TEST(TraderTexts, CountriesEnterByNameAdjectiveAndBarePlural)
 {
     ScenarioFixture f;
-    f.setCountries(1, 10);  // exporter Britain, importer US
+    f.setCountries("Britain", "US");
     runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("from a British exporter"), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("days in Britain\r\n"), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(3)).find("aside in a US Bank"), std::string::npos);
 
-    f.setCountries(6, 1);  // exporter Japan
+    f.setCountries("Japan", "Britain");
     runTraderFormat(f.controls, f.state);
     EXPECT_NE(f.cap(ctl::lblProblem(0)).find("500,000 Yens due in 90 days."), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("- buys Yens on "), std::string::npos);
     EXPECT_NE(f.cap(ctl::lblQuestion(2)).find("his expected Yen interest gains back?"), std::string::npos);
 
-    f.setCountries(10, 2);  // importer Canada
+    f.setCountries("US", "Canada");
     runTraderFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblQuestion(0)),
               "a) If importer pays today, what is his net cost in Can Dollars (add on his lost interest)?");
@@ -293,7 +293,7 @@ TEST(TraderSolution, LostInterestOfAnExactHalfShowsOneFigureThrice)
     // single precision. The grouped row, the plain bottom and the answer
     // must round it the same way, up.
     ScenarioFixture f;
-    f.setCountries(10, 6);  // exporter US, importer Japan
+    f.setCountries("US", "Japan");
     f.setDays(360);
     f.controls.setText(ctl::txtPrice, "82116.1");
     f.controls.setText(ctl::txtSpot, "100");

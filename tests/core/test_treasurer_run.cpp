@@ -220,7 +220,7 @@ TEST(TreasurerSolution, QuestionAIgnoresTheTargetCountryAndItsRate)
     const std::string notes = f.cap(ctl::lblCaption);
     const std::string yield = f.cap(ctl::lblProduct3);
     f.controls.setText(ctl::txtDepositRate1, "0.2");
-    f.setCountries(10, 4);
+    f.setCountries("US", "Germany");
     runTreasurerFormat(f.controls, f.state);
     EXPECT_EQ(f.cap(ctl::lblCaption), notes);
     EXPECT_EQ(f.cap(ctl::lblProduct3), yield);
