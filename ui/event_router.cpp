@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "form_widgets.h"
 #include "handlers/form_handlers.h"
+#include "qt_platform.h"
 #include "text_box.h"
 
 namespace cambrel {
@@ -55,8 +57,9 @@ int typedCharacterCode(const QKeyEvent& event)
     return code < firstPrintable || code == codeDelete ? 0 : code;
 }
 
-EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, QObject* parent)
-    : QObject(parent), widgets_(widgets), handlers_(handlers)
+EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, const QtPlatform& platform,
+                         QObject* parent)
+    : QObject(parent), widgets_(widgets), handlers_(handlers), platform_(platform)
 {
     for (const auto& [control, widget] : widgets_.all()) connectSignals(control, widget);
 }
@@ -110,18 +113,32 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            // The press gave this control the focus first; when the rule of
-            // the control left sent the focus elsewhere (an empty or
-            // unreadable date), the click must not go on to open a list or
-            // press a button.
-            return (w->focusPolicy() & Qt::ClickFocus) != 0 && w->window()->focusWidget() != w;
+            return holdsClick(w);
         default:
             return false;
     }
 }
 
+// The press gave this control the focus first. When the rule of the control
+// left showed a message, or sent the focus elsewhere (an empty or unreadable
+// date), the click must not go on to open a list, press a button or select
+// an option.
+bool EventRouter::holdsClick(QWidget* w) const
+{
+    if ((w->focusPolicy() & Qt::ClickFocus) == 0) return false;
+    return clickAnswered_ || w->window()->focusWidget() != w;
+}
+
 bool EventRouter::keyPress(Control c, QWidget* w, const QKeyEvent& event)
 {
+    if (auto* button = qobject_cast<QPushButton*>(w)) {
+        const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
+        const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+        if (!enter || modifiers != Qt::NoModifier) return false;
+        // Held down, Enter presses the button once, as Space does.
+        if (!event.isAutoRepeat()) button->click();
+        return true;
+    }
     const bool typesText = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
     if (!typesText) return false;
     const int code = typedCharacterCode(event);
@@ -141,8 +158,9 @@ void EventRouter::focusIn(Control c, QWidget* w, const QFocusEvent& event)
         return;
     }
     // An option button that takes the focus becomes the selected one; the
-    // window merely coming back to the front selects nothing.
-    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked()) {
+    // window merely coming back to the front selects nothing, nor does a
+    // click that the box left answered with a message.
+    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked() && !clickAnswered_) {
         option->setChecked(true);
     }
     holder_ = c;
@@ -153,9 +171,15 @@ void EventRouter::focusOut(Control c, const QFocusEvent& event)
 {
     if (isWindowFocusChange(event.reason()) || holder_ != c) return;
     holder_.reset();
+    const int messagesBefore = platform_.messagesShown();
     ++lostFocusDepth_;
     handlers_.lostFocus(c);
     --lostFocusDepth_;
+    if (event.reason() != Qt::MouseFocusReason || platform_.messagesShown() == messagesBefore) return;
+    // Qt hands the focus on before it delivers the press that moved it, in
+    // the same turn of the event loop: the press comes next.
+    clickAnswered_ = true;
+    QTimer::singleShot(0, this, [this] { clickAnswered_ = false; });
 }
 
 }  // namespace cambrel

@@ -47,7 +47,7 @@ Form1::Form1(DateSource today, QWidget* parent)
       controls_(widgets_),
       platform_(*this, std::move(today)),
       handlers_(controls_, platform_),
-      router_(widgets_, handlers_)
+      router_(widgets_, handlers_, platform_)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));

@@ -13,6 +13,7 @@
 #include "accessibility.h"
 #include "caption_label.h"
 #include "core/form_design.h"
+#include "list_box.h"
 #include "shape_widgets.h"
 #include "text_box.h"
 #include "window_look.h"
@@ -68,7 +69,7 @@ QWidget* makeWidget(const ControlDesign& d, QWidget* parent)
             return box;
         }
         case ControlKind::List: {
-            auto* list = new QComboBox(parent);
+            auto* list = new ListBox(parent);
             list->setGeometry(pixelRect(d));
             return list;
         }

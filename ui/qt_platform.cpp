@@ -4,10 +4,35 @@
 
 #include <QApplication>
 #include <QDate>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QMessageBox>
+#include <QSpacerItem>
 #include <utility>
 
 namespace cambrel {
+namespace {
+
+// Room that a window manager's title bar takes besides the title: the
+// box's icon, the close button and the margins, generously, since the
+// title's face is the desktop's, not ours.
+constexpr int titleBarExtra = 96;
+
+// Keeps the box wide enough that a title bar shows the whole title, also in
+// a face somewhat wider and bolder than the program's own.
+void makeRoomForTitle(QMessageBox& box)
+{
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarExtra;
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),
+                      0, 1, grid->columnCount());
+    }
+}
+
+}  // namespace
 
 CalendarDate systemToday()
 {
@@ -25,6 +50,10 @@ void QtPlatform::showMessage(std::string_view text, MessageIcon icon)
                     QString::fromUtf8(messageTitle.data(), static_cast<qsizetype>(messageTitle.size())), body,
                     QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
+    makeRoomForTitle(box);
+    ++messagesShown_;
     box.exec();
     window_.activateWindow();
 }

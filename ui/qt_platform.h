@@ -23,16 +23,21 @@ public:
     QtPlatform(QWidget& window, DateSource today);
 
     // A modal box titled "Cambrel" with one OK button, the critical icon
-    // for Stop. Without a window manager nobody hands the activation back
-    // to the window when the box closes; we do, so that the focus lands
-    // where the handlers put it.
+    // for Stop. It is framed as a dialog (a close button, no minimise or
+    // maximise) and never narrower than its title needs. Without a window
+    // manager nobody hands the activation back to the window when the box
+    // closes; we do, so that the focus lands where the handlers put it.
     void showMessage(std::string_view text, MessageIcon icon) override;
     void beep() override;
     CalendarDate today() override;
 
+    // How many message boxes have been shown so far.
+    int messagesShown() const { return messagesShown_; }
+
 private:
     QWidget& window_;
     DateSource today_;
+    int messagesShown_ = 0;
 };
 
 }  // namespace cambrel
