@@ -6,6 +6,7 @@
 
 #include "form1.h"
 #include "screenshot_tour.h"
+#include "state_report.h"
 #include "window_look.h"
 
 int main(int argc, char* argv[])
@@ -25,6 +26,11 @@ int main(int argc, char* argv[])
     // screenshot-traders.png and screenshot-treasurers.png there and quits.
     const QString screenshotFolder = qEnvironmentVariable("CAMBREL_SCREENSHOT");
     if (!screenshotFolder.isEmpty()) cambrel::startScreenshotTour(window, screenshotFolder);
+
+    // CAMBREL_STATE_FILE=<file>: a switch for the window-manager tests only.
+    // On SIGUSR1 the program writes its window's state there as JSON.
+    const QString stateFile = qEnvironmentVariable("CAMBREL_STATE_FILE");
+    if (!stateFile.isEmpty()) cambrel::startStateReport(window, stateFile);
 
     // CAMBREL_QUIT_AFTER_START=1: a switch for scripts/bench only. The program
     // quits as soon as the started window is exposed, after its first paint.

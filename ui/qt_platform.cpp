@@ -24,7 +24,7 @@ void makeRoomForTitle(QMessageBox& box)
 {
     QFont titleFont = box.font();
     titleFont.setBold(true);
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    titleFont.setPixelSize(QFontInfo(titleFont).pixelSize() * 5 / 4);
     const int width = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + titleBarExtra;
     if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
         grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Fixed, QSizePolicy::Minimum), grid->rowCount(),

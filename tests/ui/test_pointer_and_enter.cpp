@@ -329,7 +329,7 @@ private Q_SLOTS:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QFont bold = QApplication::font();
         bold.setBold(true);
-        bold.setPointSizeF(bold.pointSizeF() * 1.25);
+        bold.setPixelSize(QFontInfo(bold).pixelSize() * 5 / 4);
         const int titleBar = QFontMetrics(bold).horizontalAdvance(title) + 3 * 24;
         QVERIFY2(width >= titleBar, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(titleBar)));
     }
