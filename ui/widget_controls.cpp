@@ -36,7 +36,7 @@ QString withoutAccessKeys(QString text)
 
 }  // namespace
 
-WidgetControls::WidgetControls(const FormWidgets& widgets) : widgets_(widgets)
+WidgetControls::WidgetControls(const FormWidgets& widgets) : widgets_(widgets), panelFit_(widgets)
 {
     for (const ControlDesign& d : formDesign()) {
         sorted_[d.control] = d.sorted;
@@ -64,6 +64,7 @@ void WidgetControls::setCaption(Control c, std::string_view caption)
     captions_[c] = std::string(caption);
     if (auto* label = qobject_cast<CaptionLabel*>(w)) {
         label->showCaption(displayed(caption));
+        refitPanel(c);
         afterCaptionChange(widgets_, c);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(withoutAccessKeys(displayed(caption)));
@@ -84,6 +85,14 @@ void WidgetControls::setShown(Control c, bool shown)
     if (!w) return;
     shown_[c] = shown;
     w->setVisible(shown);
+    refitPanel(c);
+}
+
+// Only the panel's own captions and shown settings move its figures.
+void WidgetControls::refitPanel(Control changed)
+{
+    if (changed == ctl::fraSolution || designOf(changed).container == ControlId::fraSolution)
+        panelFit_.refit();
 }
 
 std::string WidgetControls::text(TextBoxRef box) const

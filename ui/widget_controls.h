@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/controls.h"
+#include "panel_fit.h"
 
 namespace cambrel {
 
@@ -47,7 +48,10 @@ private:
     template <class W>
     W* as(Control c) const;
 
+    void refitPanel(Control changed);
+
     const FormWidgets& widgets_;
+    PanelFit panelFit_;
     std::map<Control, std::string> captions_;
     std::map<Control, bool> shown_;
     std::map<Control, bool> sorted_;

@@ -303,23 +303,31 @@ private Q_SLOTS:
     {
         WindowFixture f;
         QVERIFY(f.isActive());
-        Qt::WindowFlags flags;
-        int width = 0;
-        QString title;
-        QTimer peek;
-        peek.setInterval(5);
-        QObject::connect(&peek, &QTimer::timeout, &peek, [&] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                flags = box->windowFlags();
-                width = box->width();
-                title = box->windowTitle();
+        // Read when the box has been laid out and shown, before anything
+        // can close it.
+        struct Peek : QObject {
+            Qt::WindowFlags flags;
+            int width = 0;
+            QString title;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                auto* box = qobject_cast<QMessageBox*>(watched);
+                if (box && event->type() == QEvent::ShowToParent) {
+                    flags = box->windowFlags();
+                    width = box->width();
+                    title = box->windowTitle();
+                }
+                return false;
             }
-        });
-        peek.start();
+        } peek;
+        qApp->installEventFilter(&peek);
         f.type(ctl::txtSpot, QString());
         QTest::keyClick(f.box(ctl::txtSpot), Qt::Key_Backspace);
         const auto boxes = f.messages().during([] { WindowFixture::tab(); });
-        peek.stop();
+        qApp->removeEventFilter(&peek);
+        const Qt::WindowFlags flags = peek.flags;
+        const int width = peek.width;
+        const QString title = peek.title;
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(title, QStringLiteral("Cambrel"));
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
