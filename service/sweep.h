@@ -1,0 +1,45 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One input swept over a range, every question's answers at each point. The
+// scenario is entered once per mode; per point only the swept box changes.
+
+#include <variant>
+#include <vector>
+
+#include "service/exercise.h"
+
+namespace cambrel {
+
+struct SweepRequest {
+    // spot, forward, expectedSpot, price, exporterRate, importerRate, or
+    // days (then the payment-day items from `from` to `to`, and `points` is
+    // not used).
+    Field parameter = Field::spot;
+    double from = 0;
+    double to = 0;
+    int points = 2;           // at least 1; the ends included
+    std::vector<Mode> modes;  // empty: the scenario's own mode
+};
+
+struct QuestionAnswers {
+    Mode mode = Mode::Traders;
+    char letter = 'a';
+    std::vector<Answer> answers;
+};
+
+struct SweepPoint {
+    std::string text;  // what was typed into the swept box
+    double value = 0;
+    std::vector<QuestionAnswers> questions;  // every question of each mode, in order
+    std::vector<WindowMessage> messages;     // shown at this point
+};
+
+// Whether an input can be swept (any number box, or the payment days).
+bool isSweepable(Field field);
+
+std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario, CalendarDate today,
+                                                        const SweepRequest& request);
+
+}  // namespace cambrel
