@@ -98,6 +98,8 @@ public:
     Entered entered() const;
     // The boxes as a scenario again.
     Scenario scenario() const;
+    // The message boxes shown so far, in order; cheaper than entered().
+    const std::vector<WindowMessage>& messages() const;
 
     // Types `text` over the whole of one box (one edit, through its key
     // filter and typing limit), then leaves the box so its focus-loss rule
