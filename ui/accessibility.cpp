@@ -4,13 +4,13 @@
 
 #include <QAccessible>
 #include <QLabel>
-#include <QStringList>
 #include <algorithm>
 #include <array>
 
 #include "core/form_design.h"
 #include "core/solution_panel.h"
 #include "form_widgets.h"
+#include "service/panel_sentences.h"
 
 namespace cambrel {
 namespace {
@@ -44,17 +44,6 @@ QString textOf(const FormWidgets& widgets, Control c)
 {
     const QLabel* label = labelOf(widgets, c);
     return label ? label->text() : QString();
-}
-
-// Pieces joined by single blanks; an empty caption leaves no gap.
-QString sentence(std::initializer_list<QString> pieces)
-{
-    QStringList words;
-    for (const QString& piece : pieces) {
-        const QString trimmed = piece.trimmed();
-        if (!trimmed.isEmpty()) words.append(trimmed);
-    }
-    return words.join(QLatin1Char(' '));
 }
 
 void describe(const FormWidgets& widgets, Control c, const QString& description)
@@ -115,32 +104,32 @@ void afterCaptionChange(const FormWidgets& widgets, Control changed)
     }
 }
 
+namespace {
+
+std::string plain(const QString& text)
+{
+    return text.toStdString();
+}
+
+}  // namespace
+
 QString spokenOperator(const QString& sign)
 {
-    const QString trimmed = sign.trimmed();
-    if (trimmed.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return QStringLiteral("times");
-    if (trimmed == QLatin1String("=")) return QStringLiteral("equals");
-    if (trimmed == QLatin1String("+")) return QStringLiteral("plus");
-    if (trimmed == QLatin1String("-")) return QStringLiteral("minus");
-    return trimmed;
+    return QString::fromStdString(cambrel::spokenOperator(plain(sign)));
 }
 
 QString rowSentence(const QString& operand, const QString& times, const QString& numerator,
                     const QString& denominator, const QString& equals, const QString& result)
 {
-    // A unit under the bar is a rate («0.5 Pounds per US$»); a number is a
-    // divisor («0.05 divided by 360/ 90»).
-    const bool unit = std::ranges::any_of(denominator, [](QChar ch) { return ch.isLetter(); });
-    return sentence({operand, spokenOperator(times), numerator,
-                     unit ? QStringLiteral("per") : QStringLiteral("divided by"), denominator,
-                     spokenOperator(equals), result});
+    return QString::fromStdString(cambrel::rowSentence(plain(operand), plain(times), plain(numerator),
+                                                       plain(denominator), plain(equals), plain(result)));
 }
 
 QString answerSentence(const QString& top, const QString& topUnit, const QString& sign, const QString& bottom,
                        const QString& bottomUnit, const QString& answer)
 {
-    return sentence(
-        {top, topUnit, spokenOperator(sign), bottom, bottomUnit, QStringLiteral("equals"), answer});
+    return QString::fromStdString(cambrel::answerSentence(plain(top), plain(topUnit), plain(sign),
+                                                          plain(bottom), plain(bottomUnit), plain(answer)));
 }
 
 }  // namespace cambrel

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "cli/command_line.h"
 #include "form1.h"
 #include "screenshot_tour.h"
 #include "state_report.h"
@@ -11,6 +12,9 @@
 
 int main(int argc, char* argv[])
 {
+    // A subcommand, --help or --version: the command line, without a display.
+    if (cambrel::wantsCommandLine(argc, argv)) return cambrel::runCommandLine(argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cambrel"));
     cambrel::substituteMissingWindowFont();

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The command line of the cambrel program: subcommands that run the exercise
+// service without a display and print JSON (or text for people).
+//
+//   cambrel SUBCOMMAND [options]  -->  runCommandLine  -->  the subcommand's
+//   entry in the table of subcommands  -->  service  -->  standard output
+//
+// Exit codes: 0 success, 2 bad input (one message on standard error naming
+// the field), 1 anything else.
+
+namespace cambrel {
+
+inline constexpr int exitSuccess = 0;
+inline constexpr int exitFailure = 1;
+inline constexpr int exitBadInput = 2;
+
+// Whether these arguments ask for the command line rather than the window:
+// a first argument that names no option (a subcommand, known or not), or
+// --help, -h, --help-all, --version, -v. Other options, such as Qt's own
+// -platform, still open the window.
+bool wantsCommandLine(int argc, char** argv);
+
+// Runs the command line; returns the exit code.
+int runCommandLine(int argc, char** argv);
+
+}  // namespace cambrel

@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "scenario_json.h"
+
+#include <unistd.h>
+
+#include <QDate>
+#include <QFile>
+#include <QJsonDocument>
+
+#include "cli/qt_text.h"
+#include "cli/subcommand.h"
+#include "core/numbers.h"
+
+namespace cambrel {
+namespace {
+
+std::string plain(const QString& text)
+{
+    return text.toStdString();
+}
+
+const QString scenarioOption = QStringLiteral("scenario");
+const QString modeOption = QStringLiteral("mode");
+
+QByteArray readInput(const QCommandLineParser& parser)
+{
+    if (parser.isSet(scenarioOption)) {
+        QFile file(parser.value(scenarioOption));
+        if (!file.open(QIODevice::ReadOnly)) {
+            throw BadInput{
+                QStringLiteral("scenario: cannot read '%1': %2").arg(file.fileName(), file.errorString())};
+        }
+        return file.readAll();
+    }
+    // A terminal on standard input means no scenario was piped in.
+    if (isatty(STDIN_FILENO) != 0) return {};
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
+    return in.readAll();
+}
+
+Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QString& where)
+{
+    if (object.contains(modeOption)) {
+        const QJsonValue mode = object.value(modeOption);
+        const auto chosen = modeFromName(plain(mode.toString()));
+        if (!mode.isString() || !chosen) {
+            throw BadInput{where + QStringLiteral("mode: must be \"traders\" or \"treasurers\"")};
+        }
+        scenario.mode = *chosen;
+    }
+    for (const FieldInfo& f : scenarioFields()) {
+        const QJsonValue value = object.value(qt(f.name));
+        if (value.isUndefined()) continue;
+        if (value.isString()) {
+            scenario.*f.member = plain(value.toString());
+        } else if (value.isDouble()) {
+            // A number stands for the shortest text that reads back as it.
+            scenario.*f.member = plainText(value.toDouble());
+        } else {
+            throw BadInput{where + qt(f.name) + QStringLiteral(": must be a text as typed, such as \"0.5\"")};
+        }
+    }
+    return scenario;
+}
+
+void applyOptions(const QCommandLineParser& parser, Scenario& scenario)
+{
+    if (parser.isSet(modeOption) && !wantsBothModes(parser)) {
+        const auto chosen = modeFromName(plain(parser.value(modeOption)));
+        if (!chosen) throw BadInput{QStringLiteral("mode: must be traders or treasurers")};
+        scenario.mode = *chosen;
+    }
+    for (const FieldInfo& f : scenarioFields()) {
+        if (parser.isSet(qt(f.option))) scenario.*f.member = plain(parser.value(qt(f.option)));
+    }
+}
+
+QJsonObject textsByName(const std::map<std::string, std::string>& texts)
+{
+    QJsonObject object;
+    for (const auto& [name, text] : texts) object.insert(qt(name), qt(text));
+    return object;
+}
+
+QJsonArray texts(const std::vector<std::string>& list)
+{
+    QJsonArray array;
+    for (const std::string& text : list) array.append(qt(text));
+    return array;
+}
+
+QJsonArray toJson(const std::vector<Answer>& answers)
+{
+    QJsonArray array;
+    for (const Answer& a : answers) {
+        array.append(QJsonObject{{"what", qt(a.what)}, {"value", a.value}, {"text", qt(a.text)}});
+    }
+    return array;
+}
+
+QJsonArray toJson(const std::vector<WindowMessage>& messages)
+{
+    QJsonArray array;
+    for (const WindowMessage& m : messages) {
+        array.append(
+            QJsonObject{{"title", qt(m.title)}, {"text", qt(m.text)}, {"icon", qt(iconName(m.icon))}});
+    }
+    return array;
+}
+
+}  // namespace
+
+CalendarDate todayOnThisMachine()
+{
+    const QDate today = QDate::currentDate();
+    return {today.year(), today.month(), today.day()};
+}
+
+bool wantsBothModes(const QCommandLineParser& parser)
+{
+    return parser.value(modeOption) == QLatin1String("both");
+}
+
+void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
+{
+    parser.addOption(
+        {scenarioOption,
+         QStringLiteral("Read the scenario (a JSON object, or an array of them) from <file> instead "
+                        "of standard input."),
+         QStringLiteral("file")});
+    parser.addOption({modeOption,
+                      bothModes
+                          ? QStringLiteral("The mode: traders, treasurers or both (default: the scenario's, "
+                                           "else traders).")
+                          : QStringLiteral("The mode: traders or treasurers (default: the scenario's, else "
+                                           "traders)."),
+                      QStringLiteral("mode")});
+    for (const FieldInfo& f : scenarioFields()) {
+        parser.addOption(
+            {qt(f.option),
+             QStringLiteral("The text typed into %1 (JSON field \"%2\").").arg(qt(f.box), qt(f.name)),
+             QStringLiteral("text")});
+    }
+}
+
+ScenarioInput readScenarios(const QCommandLineParser& parser, CalendarDate today)
+{
+    const QByteArray input = readInput(parser).trimmed();
+    ScenarioInput result;
+    const Scenario start = startScenario(today);
+    if (input.isEmpty()) {
+        result.scenarios.push_back(start);
+    } else {
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(input, &error);
+        if (error.error != QJsonParseError::NoError) {
+            throw BadInput{QStringLiteral("scenario: not JSON (%1 at character %2)")
+                               .arg(error.errorString())
+                               .arg(error.offset)};
+        }
+        if (document.isObject()) {
+            result.scenarios.push_back(scenarioFrom(document.object(), start, QString()));
+        } else {
+            result.isArray = true;
+            const QJsonArray array = document.array();
+            for (qsizetype i = 0; i < array.size(); ++i) {
+                const QString where = QStringLiteral("scenario %1: ").arg(i + 1);
+                if (!array.at(i).isObject()) throw BadInput{where + QStringLiteral("must be a JSON object")};
+                result.scenarios.push_back(scenarioFrom(array.at(i).toObject(), start, where));
+            }
+        }
+    }
+    for (Scenario& s : result.scenarios) applyOptions(parser, s);
+    return result;
+}
+
+QJsonObject toJson(const Scenario& scenario)
+{
+    QJsonObject object{{"mode", qt(modeName(scenario.mode))}};
+    for (const FieldInfo& f : scenarioFields()) object.insert(qt(f.name), qt(scenario.*f.member));
+    return object;
+}
+
+QJsonObject toJson(const Solution& solution)
+{
+    QJsonArray questions;
+    for (const QuestionSolution& q : solution.questions) {
+        questions.append(QJsonObject{{"letter", QString(QLatin1Char(q.letter))},
+                                     {"text", qt(q.text)},
+                                     {"captions", textsByName(q.captions)},
+                                     {"shown", texts(q.shown)},
+                                     {"notes", qt(q.notes)},
+                                     {"answers", toJson(q.answers)}});
+    }
+    return QJsonObject{{"mode", qt(modeName(solution.mode))},
+                       {"entered", textsByName(solution.entered.boxes)},
+                       {"messages", toJson(solution.entered.messages)},
+                       {"dueDate", qt(solution.entered.dueDate)},
+                       {"problem", qt(solution.problem)},
+                       {"questions", questions}};
+}
+
+QJsonObject toJson(const SweepPoint& point)
+{
+    QJsonArray questions;
+    for (const QuestionAnswers& q : point.questions) {
+        questions.append(QJsonObject{{"mode", qt(modeName(q.mode))},
+                                     {"letter", QString(QLatin1Char(q.letter))},
+                                     {"answers", toJson(q.answers)}});
+    }
+    return QJsonObject{{"text", qt(point.text)},
+                       {"value", point.value},
+                       {"messages", toJson(point.messages)},
+                       {"questions", questions}};
+}
+
+}  // namespace cambrel

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "panel_sentences.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+namespace cambrel {
+namespace {
+
+std::string_view trimmed(std::string_view text)
+{
+    constexpr std::string_view blanks = " \t\r\n";
+    const auto first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+// Pieces joined by single blanks; an empty caption leaves no gap.
+std::string sentence(std::initializer_list<std::string_view> pieces)
+{
+    std::string words;
+    for (std::string_view piece : pieces) {
+        const std::string_view word = trimmed(piece);
+        if (word.empty()) continue;
+        if (!words.empty()) words += ' ';
+        words += word;
+    }
+    return words;
+}
+
+// Letters of any script count: bytes beyond ASCII belong to one.
+bool hasLetter(std::string_view text)
+{
+    return std::ranges::any_of(text, [](char ch) {
+        const auto byte = static_cast<unsigned char>(ch);
+        return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+    });
+}
+
+bool isShown(const QuestionSolution& q, LabelRef label)
+{
+    return std::ranges::find(q.shown, objectName(label)) != q.shown.end();
+}
+
+std::string captionOf(const QuestionSolution& q, LabelRef label)
+{
+    const auto it = q.captions.find(objectName(label));
+    return it == q.captions.end() ? std::string() : it->second;
+}
+
+}  // namespace
+
+std::string spokenOperator(std::string_view sign)
+{
+    const std::string_view s = trimmed(sign);
+    if (s == "X" || s == "x") return "times";
+    if (s == "=") return "equals";
+    if (s == "+") return "plus";
+    if (s == "-") return "minus";
+    return std::string(s);
+}
+
+std::string rowSentence(std::string_view operand, std::string_view times, std::string_view numerator,
+                        std::string_view denominator, std::string_view equals, std::string_view result)
+{
+    const std::string timesWord = spokenOperator(times);
+    const std::string equalsWord = spokenOperator(equals);
+    return sentence({operand, timesWord, numerator, hasLetter(denominator) ? "per" : "divided by",
+                     denominator, equalsWord, result});
+}
+
+std::string answerSentence(std::string_view top, std::string_view topUnit, std::string_view sign,
+                           std::string_view bottom, std::string_view bottomUnit, std::string_view answer)
+{
+    const std::string signWord = spokenOperator(sign);
+    return sentence({top, topUnit, signWord, bottom, bottomUnit, "equals", answer});
+}
+
+std::vector<std::string> panelSentences(const QuestionSolution& q)
+{
+    std::vector<std::string> sentences;
+    auto cap = [&q](LabelRef label) { return captionOf(q, label); };
+    for (const EquationRow& row : equationRows) {
+        if (!isShown(q, row.result)) continue;
+        sentences.push_back(rowSentence(cap(row.operand), cap(row.times), cap(row.numerator),
+                                        cap(row.denominator), cap(row.equals), cap(row.result)));
+    }
+    const AnswerBlock& a = answerBlock;
+    if (isShown(q, a.answer)) {
+        sentences.push_back(answerSentence(cap(a.top), cap(a.topUnit), cap(a.sign), cap(a.bottom),
+                                           cap(a.bottomUnit), cap(a.answer)));
+    }
+    return sentences;
+}
+
+}  // namespace cambrel
