@@ -67,7 +67,9 @@ std::optional<std::string> TypingPad::refusal(const FieldInfo& field, std::strin
     for (std::size_t i = 0; i < text.size(); ++i) {
         const int code = static_cast<unsigned char>(text[i]);
         if (filter_.keyPress(field.control, code) == 0) {
-            if (text[i] == '.') return quoted(text) + " is not a number " + std::string(field.box) + " takes";
+            // A point refused after an earlier one: the box takes one point at most.
+            if (text[i] == '.' && typed.find('.') != std::string::npos)
+                return quoted(text) + " is not a number " + std::string(field.box) + " takes";
             return quoted(text) + " has " + quoted(characterAt(text, i)) + ", a character " +
                    std::string(field.box) + " does not take";
         }
