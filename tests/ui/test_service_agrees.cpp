@@ -105,7 +105,8 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), static_cast<qsizetype>(expected.entered.messages.size()));
         const Scenario typed = scenarioOf(f.controls());
         for (const FieldInfo& field : scenarioFields())
-            QCOMPARE(qt(typed.*field.member), qt(expected.entered.boxes.at(cambrel::objectName(field.control))));
+            QCOMPARE(qt(typed.*field.member),
+                     qt(expected.entered.boxes.at(cambrel::objectName(field.control))));
         QCOMPARE(f.text(ctl::txtDueDate), qt(expected.entered.dueDate));
 
         const bool treasurers = scenario.mode == Mode::Treasurers;
