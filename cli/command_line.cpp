@@ -69,6 +69,35 @@ QString overview()
     return text;
 }
 
+// Words wrapped at the width of Qt's option lists.
+QString wrapped(const QString& paragraph, qsizetype width = 79)
+{
+    QString text;
+    qsizetype lineLength = 0;
+    for (const QString& word : paragraph.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            text += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            text += QLatin1Char(' ');
+            ++lineLength;
+        }
+        text += word;
+        lineLength += word.size();
+    }
+    return text;
+}
+
+// Qt's help names the program by the path it was started with; the help of a
+// subcommand names the program and the subcommand.
+QString subcommandHelp(const QCommandLineParser& parser, const Subcommand& command)
+{
+    QString help = parser.helpText();
+    const qsizetype endOfUsage = help.indexOf(QLatin1Char('\n'));
+    return QStringLiteral("Usage: cambrel %1 [options]").arg(QLatin1String(command.name)) +
+           help.mid(endOfUsage);
+}
+
 void writeTo(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
@@ -79,7 +108,7 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QLatin1String(command.description));
+    parser.setApplicationDescription(wrapped(QLatin1String(command.description)));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Displays help on this subcommand."));
     parser.addOption(help);
@@ -89,7 +118,7 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments)
         return exitBadInput;
     }
     if (parser.isSet(help)) {
-        writeTo(stdout, parser.helpText());
+        writeTo(stdout, subcommandHelp(parser, command));
         return exitSuccess;
     }
     if (!parser.positionalArguments().isEmpty()) {
@@ -147,10 +176,7 @@ int runCommandLine(int argc, char** argv)
                 QStringLiteral("'%1' is not a cambrel subcommand; see 'cambrel --help'.\n").arg(first));
         return exitBadInput;
     }
-    // The subcommand's parser sees "cambrel solve" as the program's name.
     arguments.removeAt(1);
-    arguments[0] = QStringLiteral("cambrel ") + first;
-    QCoreApplication::setApplicationName(arguments[0]);
     return runSubcommand(*command, arguments);
 }
 

@@ -57,7 +57,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
 Subcommand generateCommand()
 {
     return {
-        "generate", "Generate well-posed scenarios from a seed, as a JSON array ready for solve.",
+        "generate", "Generate seeded, well-posed scenarios as JSON, ready for solve.",
         "Prints --count scenarios drawn from --seed: the same seed gives the same scenarios on every "
         "machine. "
         "Quotes are plausible for the country pair, deposit rates lie from 0.5 % to 15 %, forwards lie on "

@@ -138,10 +138,10 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
                                            "traders)."),
                       QStringLiteral("mode")});
     for (const FieldInfo& f : scenarioFields()) {
-        parser.addOption(
-            {qt(f.option),
-             QStringLiteral("The text typed into %1 (JSON field \"%2\").").arg(qt(f.box), qt(f.name)),
-             QStringLiteral("text")});
+        const bool isList = controlKind(f.control.id) == ControlKind::List;
+        const QString what = isList ? QStringLiteral("The item chosen in %1 (JSON field \"%2\").")
+                                    : QStringLiteral("The text typed into %1 (JSON field \"%2\").");
+        parser.addOption({qt(f.option), what.arg(qt(f.box), qt(f.name)), QStringLiteral("text")});
     }
 }
 

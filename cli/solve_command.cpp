@@ -62,8 +62,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
 Subcommand solveCommand()
 {
     return {
-        "solve",
-        "Solve a scenario: the entered boxes, the messages, the due date and every question's solution.",
+        "solve", "Solve a scenario: entered boxes, messages, due date, every solution.",
         "Solves a scenario as the window would. The scenario is a JSON object on standard input (or in the "
         "file of --scenario) with the fields mode, date, days, spot, forward, expectedSpot, price, exporter, "
         "importer, exporterRate and importerRate, each a text as typed; a missing field takes the window's "

@@ -135,7 +135,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
 
 Subcommand sweepCommand()
 {
-    return {"sweep", "Sweep one input over a range: every question's answers at each point.",
+    return {"sweep", "Sweep one input over a range: every question's answers per point.",
             "Enters the scenario once (read as for solve) and types each point's value into the swept box, "
             "reading every question's answers after each. Numbers from --from to --to in --points steps, or "
             "for days the payment-day items from --from to --to.",
