@@ -42,10 +42,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
                            .arg(maxCount)};
     }
     std::optional<Mode> mode;
-    if (parser.isSet(modeOption)) {
-        mode = modeFromName(parser.value(modeOption).toStdString());
-        if (!mode) throw BadInput{QStringLiteral("mode: must be traders or treasurers")};
-    }
+    if (parser.isSet(modeOption)) mode = modeNamed(parser.value(modeOption));
     QJsonArray array;
     for (const Scenario& s : generateScenarios(seed, count, mode)) array.append(toJson(s));
     out << QJsonDocument(array).toJson(QJsonDocument::Indented);

@@ -43,12 +43,7 @@ QByteArray readInput(const QCommandLineParser& parser)
 Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QString& where)
 {
     if (object.contains(modeOption)) {
-        const QJsonValue mode = object.value(modeOption);
-        const auto chosen = modeFromName(plain(mode.toString()));
-        if (!mode.isString() || !chosen) {
-            throw BadInput{where + QStringLiteral("mode: must be \"traders\" or \"treasurers\"")};
-        }
-        scenario.mode = *chosen;
+        scenario.mode = modeNamed(object.value(modeOption).toString(), where);
     }
     for (const FieldInfo& f : scenarioFields()) {
         const QJsonValue value = object.value(qt(f.name));
@@ -68,9 +63,7 @@ Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QStrin
 void applyOptions(const QCommandLineParser& parser, Scenario& scenario)
 {
     if (parser.isSet(modeOption) && !wantsBothModes(parser)) {
-        const auto chosen = modeFromName(plain(parser.value(modeOption)));
-        if (!chosen) throw BadInput{QStringLiteral("mode: must be traders or treasurers")};
-        scenario.mode = *chosen;
+        scenario.mode = modeNamed(parser.value(modeOption));
     }
     for (const FieldInfo& f : scenarioFields()) {
         if (parser.isSet(qt(f.option))) scenario.*f.member = plain(parser.value(qt(f.option)));
@@ -111,6 +104,14 @@ QJsonArray toJson(const std::vector<WindowMessage>& messages)
 }
 
 }  // namespace
+
+Mode modeNamed(const QString& name, const QString& where)
+{
+    const auto mode = modeFromName(plain(name));
+    if (!mode)
+        throw BadInput{where + QStringLiteral("mode: '%1' is neither traders nor treasurers").arg(name)};
+    return *mode;
+}
 
 CalendarDate todayOnThisMachine()
 {

@@ -37,6 +37,9 @@ struct ScenarioInput {
 // BadInput.
 ScenarioInput readScenarios(const QCommandLineParser& parser, CalendarDate today);
 
+// A mode by name, or BadInput naming `where` and the field.
+Mode modeNamed(const QString& name, const QString& where = {});
+
 QJsonObject toJson(const Scenario& scenario);
 QJsonObject toJson(const Solution& solution);
 QJsonObject toJson(const SweepPoint& point);
