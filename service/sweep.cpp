@@ -39,9 +39,7 @@ std::variant<std::vector<PointText>, EntryError> pointTexts(const SweepRequest& 
         const double value = request.points == 1
                                  ? request.from
                                  : request.from + (request.to - request.from) * i / (request.points - 1);
-        // A negative end is typed as such and refused by the box's key filter.
-        auto text = value < 0 ? std::optional<std::string>(decimalText(value, sweepDigits))
-                              : significantText(value, sweepDigits, limit);
+        auto text = sweepText(request.parameter, value);
         if (!text) {
             return EntryError{std::string(field.name), "'" + plainText(value) + "' is longer than the " +
                                                            std::to_string(limit) + " characters " +
@@ -53,6 +51,13 @@ std::variant<std::vector<PointText>, EntryError> pointTexts(const SweepRequest& 
 }
 
 }  // namespace
+
+std::optional<std::string> sweepText(Field field, double value)
+{
+    // A negative value is typed as such and refused by the box's key filter.
+    if (value < 0) return decimalText(value, sweepDigits);
+    return significantText(value, sweepDigits, designOf(fieldInfo(field).control).maxLength);
+}
 
 bool isSweepable(Field field)
 {

@@ -5,6 +5,8 @@
 // One input swept over a range, every question's answers at each point. The
 // scenario is entered once per mode; per point only the swept box changes.
 
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -38,6 +40,12 @@ struct SweepPoint {
 
 // Whether an input can be swept (any number box, or the payment days).
 bool isSweepable(Field field);
+
+// The text a sweep types for `value` into a number box: up to nine
+// significant digits, fewer when the box is shorter; nothing when even the
+// whole number is too long. For faces that set a box from a number (the
+// chart's click-to-set) as a sweep would.
+std::optional<std::string> sweepText(Field field, double value);
 
 std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario, CalendarDate today,
                                                         const SweepRequest& request);
