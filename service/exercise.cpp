@@ -7,6 +7,7 @@
 
 #include "core/form_design.h"
 #include "core/memory_controls.h"
+#include "core/modes.h"
 #include "core/scenario.h"
 #include "handlers/form_handlers.h"
 #include "service/answer_reading.h"
@@ -33,19 +34,10 @@ private:
     CalendarDate date_;
 };
 
-// The buttons and labels of one mode.
-struct ModeControls {
-    ButtonRef problem;
-    ButtonRef newQuestion;
-    OptionRef option;
-    int problemLabel;
-    int firstQuestion;
-};
-
-ModeControls controlsOf(Mode mode)
+// The mode's row: its option, buttons, problem and question labels.
+const ModeRow& rowOf(Mode mode)
 {
-    if (mode == Mode::Traders) return {ctl::cmdProblem, ctl::cmdQuestion1, ctl::optTraders, 0, 0};
-    return {ctl::cmdProblem2, ctl::cmdQuestion2, ctl::optTreasurers, 1, 4};
+    return modeTable[static_cast<std::size_t>(mode)];
 }
 
 }  // namespace
@@ -62,7 +54,7 @@ std::string_view iconName(MessageIcon icon)
 
 int questionCount(Mode mode)
 {
-    return mode == Mode::Traders ? 4 : 2;
+    return rowOf(mode).questionCount;
 }
 
 struct Exercise::Live {
@@ -80,11 +72,8 @@ struct Exercise::Live {
     TypingPad pad;
     Mode mode = Mode::Traders;
 
-    ModeControls modeControls() const { return controlsOf(mode); }
-    bool isOnShow(int question) const
-    {
-        return controls.isShown(ctl::lblQuestion(modeControls().firstQuestion + question));
-    }
+    const ModeRow& row() const { return rowOf(mode); }
+    bool isOnShow(int question) const { return controls.isShown(questionLabel(row(), question)); }
     // The index of the mode's question label on show; -1 when none is.
     int questionOnShow() const
     {
@@ -96,7 +85,7 @@ struct Exercise::Live {
     void showSolution(int question)
     {
         for (int clicks = 0; clicks < questionCount(mode) && !isOnShow(question); ++clicks)
-            handlers.click(modeControls().newQuestion);
+            handlers.click(row().questionButton);
         handlers.click(ctl::cmdSolution);
     }
     // The panel is current whenever a question's solution is on show: every
@@ -120,8 +109,8 @@ std::variant<Exercise, EntryError> Exercise::enter(const Scenario& scenario, Cal
             return *error;
     }
     live->mode = scenario.mode;
-    live->controls.selectOption(live->modeControls().option);
-    live->handlers.click(live->modeControls().problem);
+    live->controls.selectOption(live->row().option);
+    live->handlers.click(live->row().problemButton);
     return Exercise(std::move(live));
 }
 
@@ -158,7 +147,7 @@ std::optional<EntryError> Exercise::type(Field field, std::string_view text)
 
 std::string Exercise::problem() const
 {
-    return withPlainLineBreaks(live_->controls.caption(ctl::lblProblem(live_->modeControls().problemLabel)));
+    return withPlainLineBreaks(live_->controls.caption(live_->row().problem));
 }
 
 QuestionSolution Exercise::solution(int question)
@@ -167,8 +156,7 @@ QuestionSolution Exercise::solution(int question)
     live.showSolution(question);
     QuestionSolution s;
     s.letter = static_cast<char>('a' + question);
-    s.text = withPlainLineBreaks(
-        live.controls.caption(ctl::lblQuestion(live.modeControls().firstQuestion + question)));
+    s.text = withPlainLineBreaks(live.controls.caption(questionLabel(live.row(), question)));
     for (const ControlDesign& d : formDesign()) {
         if (d.container != ControlId::fraSolution) continue;
         if (d.kind == ControlKind::Label)
