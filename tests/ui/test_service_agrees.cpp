@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "core/form_design.h"
+#include "core/modes.h"
 #include "service/entry_rules.h"
 #include "service/exercise.h"
 #include "service/generator.h"
@@ -59,9 +60,9 @@ void enter(WindowFixture& f, const EntryStep& step)
     }
 }
 
-void compareQuestion(WindowFixture& f, const QuestionSolution& expected, int questionLabel)
+void compareQuestion(WindowFixture& f, const QuestionSolution& expected, LabelRef question)
 {
-    QCOMPARE(plainBreaks(f.caption(ctl::lblQuestion(questionLabel))), qt(expected.text));
+    QCOMPARE(plainBreaks(f.caption(question)), qt(expected.text));
     for (const ControlDesign& d : formDesign()) {
         if (d.container != ControlId::fraSolution) continue;
         const std::string name = objectName(d.control);
@@ -109,14 +110,14 @@ private Q_SLOTS:
                      qt(expected.entered.boxes.at(cambrel::objectName(field.control))));
         QCOMPARE(f.text(ctl::txtDueDate), qt(expected.entered.dueDate));
 
-        const bool treasurers = scenario.mode == Mode::Treasurers;
-        if (treasurers) f.click(ctl::optTreasurers);
-        f.click(treasurers ? ctl::cmdProblem2 : ctl::cmdProblem);
-        QCOMPARE(plainBreaks(f.caption(ctl::lblProblem(treasurers ? 1 : 0))), qt(expected.problem));
+        const ModeRow& mode = modeTable[static_cast<std::size_t>(scenario.mode)];
+        f.click(mode.option);
+        f.click(mode.problemButton);
+        QCOMPARE(plainBreaks(f.caption(mode.problem)), qt(expected.problem));
         for (std::size_t q = 0; q < expected.questions.size(); ++q) {
-            if (q > 0) f.click(treasurers ? ctl::cmdQuestion2 : ctl::cmdQuestion1);
+            if (q > 0) f.click(mode.questionButton);
             f.click(ctl::cmdSolution);
-            compareQuestion(f, expected.questions[q], (treasurers ? 4 : 0) + static_cast<int>(q));
+            compareQuestion(f, expected.questions[q], questionLabel(mode, static_cast<int>(q)));
         }
         QCOMPARE(f.messages().unexpectedCount(), 0);
     }
