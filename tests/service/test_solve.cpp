@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
+#include "service/answer_reading.h"
 #include "service/exercise.h"
 #include "trader_examples.h"
 #include "treasurer_examples.h"
@@ -112,6 +114,25 @@ TEST(Solve, QuestionsComeWithTheirTextsLettersAndShownControls)
     for (const auto& q : s.questions) EXPECT_TRUE(shows(q, "LineArrow_0")) << q.letter;
     EXPECT_EQ(s.questions[0].notes.find("'Parameters' Affecting Answer:\n"), 0u);
     EXPECT_EQ(s.questions[0].notes.find('\r'), std::string::npos);
+}
+
+// The answers' numbers are read off the captions once, here, for every face.
+TEST(Solve, ShownAmountsKeepTheirSignAndYieldsBecomeFractions)
+{
+    const std::vector<std::pair<std::string, double>> shown{
+        {"253,125 Pounds", 253125},
+        {"-3,676 US$s", -3676},
+        {"12,500.00 US$s", 12500},
+        {"9.09%", 0.0909},
+        {"-2.94%", -0.0294},
+        {".50", 0.5},
+        {" Pounds", 0},
+        {"-0 Yens", 0},
+    };
+    for (const auto& [caption, value] : shown) {
+        EXPECT_DOUBLE_EQ(shownAmount(caption), value) << caption;
+        EXPECT_FALSE(std::signbit(shownAmount(caption)) && value == 0) << caption;
+    }
 }
 
 }  // namespace
