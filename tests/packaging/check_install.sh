@@ -3,8 +3,10 @@
 # SPDX-License-Identifier: MIT
 #
 # Installs Cambrel into a scratch folder, validates its desktop entry and
-# AppStream metainfo, builds the Debian package, unpacks it into a scratch
-# root and starts the binary from there on the offscreen platform.
+# AppStream metainfo, builds the Debian package, checks it with Lintian,
+# unpacks it into a scratch root, checks the manual page, the shell
+# completion and the copyright file there, and starts the binary from there
+# on the offscreen platform.
 #
 # usage: check_install.sh BUILD_DIR
 set -euo pipefail
@@ -22,7 +24,11 @@ for f in bin/cambrel \
   share/icons/hicolor/16x16/apps/org.cambrel.Cambrel.png \
   share/icons/hicolor/32x32/apps/org.cambrel.Cambrel.png \
   share/icons/hicolor/48x48/apps/org.cambrel.Cambrel.png \
-  share/icons/hicolor/256x256/apps/org.cambrel.Cambrel.png; do
+  share/icons/hicolor/256x256/apps/org.cambrel.Cambrel.png \
+  share/doc/cambrel/copyright \
+  share/doc/cambrel/changelog.gz \
+  share/man/man1/cambrel.1.gz \
+  share/bash-completion/completions/cambrel; do
   [ -s "$stage/$f" ] || { echo "missing after install: $f"; exit 1; }
 done
 
@@ -40,8 +46,36 @@ for dep in libqt6widgets6 libqt6gui6 libqt6core6 libqt6printsupport6 qt6-qpa-plu
   grep -q "$dep" <<<"$depends" || { echo "the package does not depend on $dep"; exit 1; }
 done
 
-echo "== start the packaged binary"
+echo "== lintian"
+# Every error and warning fails, and so does an override that matches
+# nothing; an override must say why in a comment above it.
+lintian_out="$work/lintian.txt"
+status=0
+lintian --fail-on error,warning --info "$deb" >"$lintian_out" 2>"$work/lintian.err" || status=$?
+cat "$lintian_out"
+grep -v '^running with root privileges' "$work/lintian.err" >&2 || true
+[ "$status" -eq 0 ] || { echo "lintian failed (exit $status)"; exit 1; }
+if grep -E '(unused|mismatched)-override' "$lintian_out"; then
+  echo "an override no longer matches what lintian reports"
+  exit 1
+fi
+
 dpkg-deb -x "$deb" "$work/root"
+overrides="$work/root/usr/share/lintian/overrides/cambrel"
+if [ -f "$overrides" ]; then
+  awk '/^#/ { reason = 1; next } /^[^[:space:]]/ { if (!reason) { print "override without a reason: " $0; bad = 1 } }
+    /^$/ { reason = 0 } END { exit bad }' "$overrides"
+fi
+
+here="$(dirname "${BASH_SOURCE[0]}")"
+echo "== manual page"
+bash "$here/check_manpage.sh" "$work/root"
+echo "== bash completion"
+bash "$here/check_completion.sh" "$work/root"
+echo "== copyright"
+bash "$here/check_copyright.sh" "$work/root"
+
+echo "== start the packaged binary"
 [ -x "$work/root/usr/bin/cambrel" ] || { echo "no binary in the package"; exit 1; }
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
