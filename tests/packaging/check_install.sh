@@ -37,6 +37,26 @@ desktop-file-validate "$stage/share/applications/org.cambrel.Cambrel.desktop"
 echo "== appstreamcli validate"
 appstreamcli validate --no-net --explain "$stage/share/metainfo/org.cambrel.Cambrel.metainfo.xml"
 
+echo "== screenshots"
+# The metainfo's pictures are the README's (docs/), published under
+# CAMBREL_SCREENSHOT_BASE_URL; without that address it lists none.
+source_dir="$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt")"
+base="$(sed -n 's/^CAMBREL_SCREENSHOT_BASE_URL:STRING=//p' "$build/CMakeCache.txt")"
+metainfo="$stage/share/metainfo/org.cambrel.Cambrel.metainfo.xml"
+mapfile -t pictures < <(sed -n 's/.*<image>@CAMBREL_SCREENSHOT_BASE_URL@\(.*\)<\/image>.*/\1/p' \
+  "$source_dir/packaging/org.cambrel.Cambrel.metainfo.xml.in")
+[ "${#pictures[@]}" -gt 0 ] || { echo "the metainfo template names no screenshot"; exit 1; }
+for picture in "${pictures[@]}"; do
+  [ -s "$source_dir/docs/$picture" ] || { echo "screenshot $picture is not in docs/"; exit 1; }
+  if [ -n "$base" ]; then
+    grep -qF "<image>${base%/}/$picture</image>" "$metainfo" || { echo "no link to $picture under $base"; exit 1; }
+  fi
+done
+if [ -z "$base" ] && grep -q '<screenshots>' "$metainfo"; then
+  echo "screenshots listed without CAMBREL_SCREENSHOT_BASE_URL"
+  exit 1
+fi
+
 echo "== cpack"
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/packages" >/dev/null)
 deb="$(ls "$work"/packages/cambrel_*.deb)"
