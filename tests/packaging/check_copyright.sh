@@ -6,7 +6,7 @@
 # library the installed program links: each library's package must have a
 # line "  * PACKAGE: LICENCE" in it, the licence the same as the "Files: *"
 # paragraph of that package's own machine-readable copyright file, and a
-# License paragraph for each licence named. The program's own files are
+# License paragraph for each licence named (MIT's is the Expat paragraph). The program's own files are
 # under Expat (MIT).
 #
 # usage: check_copyright.sh ROOT   (an unpacked package)
@@ -38,7 +38,7 @@ package_of() {
 # file; nothing for a file in another form.
 main_licence() {
   head -n 1 "$1" | grep -q '^Format: ' || return 0
-  awk '/^Files: *\*$/{f=1} f && /^License:/{sub(/^License: */, ""); print; exit}' "$1"
+  awk '/^Files:[ \t]*\*[ \t]*$/{f=1} f && /^License:/{sub(/^License:[ \t]*/, ""); print; exit}' "$1"
 }
 
 mapfile -t needed < <(readelf -d "$binary" | sed -n 's/.*Shared library: \[\(.*\)\]/\1/p')
@@ -63,6 +63,7 @@ for package in "${!packages[@]}"; do
   fi
   # Each licence of the expression has its paragraph.
   sed 's/ or /\n/g; s/ and /\n/g; s/[()]//g' <<<"$stated" | while read -r licence; do
+    [ "$licence" != MIT ] || licence=Expat # the same licence under its unambiguous name
     grep -qx "License: $licence" "$copyright" || fail "no License paragraph for $licence (of $package)"
   done
   echo "  $package: $stated${own:+ (as its copyright file states)}"
