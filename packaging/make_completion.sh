@@ -14,24 +14,12 @@ cambrel="$1"
 words="$2"
 out="$3"
 
-overview="$("$cambrel" --help)"
-mapfile -t subcommands < <(awk '/^Subcommands:/{inside=1; next} inside && /^$/{exit}
-  inside && /^ +[a-z]/{print $1}' <<<"$overview")
-[ "${#subcommands[@]}" -gt 0 ] || { echo "make_completion.sh: no subcommands in cambrel --help" >&2; exit 1; }
+# shellcheck source=packaging/help_texts.sh
+. "$(dirname "${BASH_SOURCE[0]}")/help_texts.sh"
 
-# The options of one help text, one a line as "NAME VALUE" (VALUE is the
-# placeholder of an option that takes one, else empty):
-#   "  -h, --help  ..." gives "-h" and "--help"; "  --seed <seed>  ..." "--seed seed".
-options_of() {
-  awk '/^Options:/{inside=1; next} inside && /^[^ ]/{exit}
-    inside && /^ +-/ {
-      line = $0; sub(/^ +/, "", line); sub(/   .*$/, "", line)   # the option column only
-      value = ""
-      if (match(line, /<[^>]+>/)) value = substr(line, RSTART + 1, RLENGTH - 2)
-      n = split(line, parts, /, /)
-      for (i = 1; i <= n; i++) { name = parts[i]; sub(/ .*$/, "", name); print name, value }
-    }'
-}
+overview="$("$cambrel" --help)"
+mapfile -t subcommands < <(help_subcommands <<<"$overview")
+[ "${#subcommands[@]}" -gt 0 ] || { echo "make_completion.sh: no subcommands in cambrel --help" >&2; exit 1; }
 
 # What a value is completed with: files, the countries, the payment days, or
 # nothing (a number or a free text).
@@ -62,13 +50,13 @@ HEADER
   printf '_cambrel_subcommands=%s\n' "$(printf '%s\n' "${subcommands[@]}" | quote_words)"
   printf '_cambrel_countries=%s\n' "$("$words" countries | quote_words)"
   printf '_cambrel_payment_days=%s\n' "$("$words" payment-days | quote_words)"
-  printf '_cambrel_top_options=%s\n' "$(options_of <<<"$overview" | cut -d' ' -f1 | quote_words)"
+  printf '_cambrel_top_options=%s\n' "$(help_options <<<"$overview" | cut -d' ' -f1 | quote_words)"
   echo
   echo '# The options of a subcommand.'
   echo '_cambrel_options() {'
   echo '    case "$1" in'
   for sub in "${subcommands[@]}"; do
-    printf '        %s) echo %s ;;\n' "$sub" "$("$cambrel" "$sub" --help | options_of | cut -d' ' -f1 | quote_words)"
+    printf '        %s) echo %s ;;\n' "$sub" "$("$cambrel" "$sub" --help | help_options | cut -d' ' -f1 | quote_words)"
   done
   echo '    esac'
   echo '}'
@@ -81,7 +69,7 @@ HEADER
     while read -r name value; do
       [ -n "$value" ] || continue
       printf '        "%s %s") echo %s ;;\n' "$sub" "$name" "$(value_kind "$name" "$value")"
-    done < <("$cambrel" "$sub" --help | options_of)
+    done < <("$cambrel" "$sub" --help | help_options)
   done
   echo '    esac'
   echo '}'

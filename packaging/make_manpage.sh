@@ -16,10 +16,11 @@ out="$3"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
+# shellcheck source=packaging/help_texts.sh
+. "$(dirname "${BASH_SOURCE[0]}")/help_texts.sh"
+
 overview="$("$cambrel" --help)"
-# The names in the "Subcommands:" block: indented lines up to the next blank.
-mapfile -t subcommands < <(awk '/^Subcommands:/{inside=1; next} inside && /^$/{exit}
-  inside && /^ +[a-z]/{print $1}' <<<"$overview")
+mapfile -t subcommands < <(help_subcommands <<<"$overview")
 [ "${#subcommands[@]}" -gt 0 ] || { echo "make_manpage.sh: no subcommands in cambrel --help" >&2; exit 1; }
 
 # One help text in the shape help2man reads:

@@ -15,6 +15,8 @@ root="$1"
 cambrel="$root/usr/bin/cambrel"
 script="$root/usr/share/bash-completion/completions/cambrel"
 fail() { echo "completion: $*"; exit 1; }
+# shellcheck source=packaging/help_texts.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../packaging/help_texts.sh"
 
 # complete WORD...: what Tab offers after these words (the last one being
 # completed), one a line, sorted.
@@ -32,8 +34,7 @@ complete_words() {
     printf "%s\n" "${COMPREPLY[@]}"' complete "$script" "$@" | sed '/^$/d' | sort
 }
 
-mapfile -t subcommands < <("$cambrel" --help | awk '/^Subcommands:/{inside=1; next} inside && /^$/{exit}
-  inside && /^ +[a-z]/{print $1}')
+mapfile -t subcommands < <("$cambrel" --help | help_subcommands)
 [ "${#subcommands[@]}" -gt 0 ] || fail "cambrel --help lists no subcommands"
 
 offered="$(complete_words "")"
@@ -48,8 +49,7 @@ for sub in "${subcommands[@]}"; do
   offered="$(complete_words "$sub" "-")"
   while read -r option; do
     grep -qx -- "$option" <<<"$offered" || fail "cambrel $sub -<Tab> does not offer $option"
-  done < <("$cambrel" "$sub" --help | awk '/^Options:/{i=1; next} i && /^ +-/ {
-      sub(/^ +/, ""); sub(/   .*$/, ""); n = split($0, p, /, /); for (k = 1; k <= n; k++) { sub(/ .*$/, "", p[k]); print p[k] } }')
+  done < <("$cambrel" "$sub" --help | help_options | cut -d' ' -f1)
 done
 
 # The values offered for the lists, each tried on the program.

@@ -15,6 +15,8 @@ page="$root/usr/share/man/man1/cambrel.1.gz"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 fail() { echo "cambrel(1): $*"; exit 1; }
+# shellcheck source=packaging/help_texts.sh
+. "$(dirname "${BASH_SOURCE[0]}")/../../packaging/help_texts.sh"
 
 # As Lintian renders it, then with every groff warning on.
 for warnings in --warnings --warnings=all; do
@@ -34,8 +36,7 @@ for code in 0 1 2; do
   section "EXIT STATUS" | grep -Eq "^ +$code +[a-z]" || fail "exit status $code is not described"
 done
 
-mapfile -t subcommands < <("$cambrel" --help | awk '/^Subcommands:/{inside=1; next} inside && /^$/{exit}
-  inside && /^ +[a-z]/{print $1}')
+mapfile -t subcommands < <("$cambrel" --help | help_subcommands)
 [ "${#subcommands[@]}" -gt 0 ] || fail "cambrel --help lists no subcommands"
 section SUBCOMMANDS >"$work/subcommands"
 for sub in "${subcommands[@]}"; do
@@ -45,8 +46,7 @@ for sub in "${subcommands[@]}"; do
   [ -s "$work/sub" ] || fail "no subsection for cambrel $sub"
   while read -r option; do
     grep -Eq -- "^ +(-[^ ,]+, )*$option( |,|$)" "$work/sub" || fail "cambrel $sub: option $option is missing"
-  done < <("$cambrel" "$sub" --help | awk '/^Options:/{i=1; next} i && /^ +-/ {
-      sub(/^ +/, ""); sub(/   .*$/, ""); n = split($0, p, /, /); for (k = 1; k <= n; k++) { sub(/ .*$/, "", p[k]); print p[k] } }')
+  done < <("$cambrel" "$sub" --help | help_options | cut -d' ' -f1)
   section EXAMPLES | grep -Eq "(^|[|] *|[$] )cambrel $sub( |$)" || fail "no example of cambrel $sub"
 done
 echo "cambrel(1) renders cleanly and covers the window and ${#subcommands[@]} subcommands: ${subcommands[*]}"
