@@ -71,7 +71,7 @@ echo "== lintian"
 # nothing; an override must say why in a comment above it.
 lintian_out="$work/lintian.txt"
 status=0
-lintian --fail-on error,warning --info "$deb" >"$lintian_out" 2>"$work/lintian.err" || status=$?
+lintian --fail-on error,warning --display-info "$deb" >"$lintian_out" 2>"$work/lintian.err" || status=$?
 cat "$lintian_out"
 grep -v '^running with root privileges' "$work/lintian.err" >&2 || true
 [ "$status" -eq 0 ] || { echo "lintian failed (exit $status)"; exit 1; }
