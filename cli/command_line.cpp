@@ -27,15 +27,24 @@ bool isVersion(const char* argument)
     return std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0;
 }
 
-const Subcommand* findSubcommand(const QString& name)
+const ApplicationSubcommand* findMore(std::span<const ApplicationSubcommand> more, const QString& name)
+{
+    const auto it = std::ranges::find_if(
+        more, [&](const ApplicationSubcommand& s) { return name == QLatin1String(s.command.name); });
+    return it == more.end() ? nullptr : &*it;
+}
+
+const Subcommand* findSubcommand(const QString& name, std::span<const ApplicationSubcommand> more)
 {
     const auto table = subcommands();
     const auto it =
         std::ranges::find_if(table, [&](const Subcommand& s) { return name == QLatin1String(s.name); });
-    return it == table.end() ? nullptr : &*it;
+    if (it != table.end()) return &*it;
+    const ApplicationSubcommand* other = findMore(more, name);
+    return other ? &other->command : nullptr;
 }
 
-QString overview()
+QString overview(std::span<const ApplicationSubcommand> more)
 {
     QString text = QStringLiteral(
         "Usage: cambrel [SUBCOMMAND [options]]\n"
@@ -45,10 +54,12 @@ QString overview()
         "exercises without a display and prints JSON (or text for people).\n"
         "\n"
         "Subcommands:\n");
-    for (const Subcommand& s : subcommands()) {
+    auto list = [&text](const Subcommand& s) {
         text += QStringLiteral("  %1  %2\n")
                     .arg(QString::fromLatin1(s.name).leftJustified(10), QLatin1String(s.summary));
-    }
+    };
+    for (const Subcommand& s : subcommands()) list(s);
+    for (const ApplicationSubcommand& s : more) list(s.command);
     text += QStringLiteral(
         "\n"
         "Options:\n"
@@ -65,7 +76,8 @@ QString overview()
         "  cambrel solve --spot 0.5 --days 90 --exporter US --importer Britain\n"
         "  echo '{\"mode\": \"treasurers\", \"price\": \"250000\"}' | cambrel solve --format text\n"
         "  cambrel sweep --parameter spot --from 0.4 --to 0.6 --points 21 --format csv\n"
-        "  cambrel generate --seed 7 --count 10 | cambrel solve\n");
+        "  cambrel generate --seed 7 --count 10 | cambrel solve\n"
+        "  cambrel sheets --count 20 --seed 42 --mode both --out ~/Documents/week3\n");
     return text;
 }
 
@@ -152,9 +164,11 @@ bool wantsCommandLine(int argc, char** argv)
     return first[0] != '-' || isHelp(first) || isVersion(first);
 }
 
-int runCommandLine(int argc, char** argv)
+int runCommandLine(int argc, char** argv, std::span<const ApplicationSubcommand> more)
 {
-    QCoreApplication app(argc, argv);
+    const ApplicationSubcommand* other = argc > 1 ? findMore(more, QString::fromLocal8Bit(argv[1])) : nullptr;
+    const std::unique_ptr<QCoreApplication> app =
+        other ? other->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
     QCoreApplication::setApplicationName(QLatin1String(program));
     QCoreApplication::setApplicationVersion(QStringLiteral(CAMBREL_VERSION));
 
@@ -163,14 +177,14 @@ int runCommandLine(int argc, char** argv)
     const QString first = arguments.at(1);
     const QByteArray firstBytes = first.toUtf8();
     if (isHelp(firstBytes.constData())) {
-        writeTo(stdout, overview());
+        writeTo(stdout, overview(more));
         return exitSuccess;
     }
     if (isVersion(firstBytes.constData())) {
         writeTo(stdout, QStringLiteral("cambrel %1\n").arg(QCoreApplication::applicationVersion()));
         return exitSuccess;
     }
-    const Subcommand* command = findSubcommand(first);
+    const Subcommand* command = findSubcommand(first, more);
     if (!command) {
         writeTo(stderr,
                 QStringLiteral("'%1' is not a cambrel subcommand; see 'cambrel --help'.\n").arg(first));

@@ -11,6 +11,13 @@
 // Exit codes: 0 success, 2 bad input (one message on standard error naming
 // the field), 1 anything else.
 
+#include <QCoreApplication>
+#include <functional>
+#include <memory>
+#include <span>
+
+#include "cli/subcommand.h"
+
 namespace cambrel {
 
 inline constexpr int exitSuccess = 0;
@@ -23,7 +30,16 @@ inline constexpr int exitBadInput = 2;
 // -platform, still open the window.
 bool wantsCommandLine(int argc, char** argv);
 
-// Runs the command line; returns the exit code.
-int runCommandLine(int argc, char** argv);
+// A subcommand that needs more than Qt Core (sheets paints PDF pages with
+// the window's widgets), added by the program with the application it runs
+// in. argc stays alive for the application's whole life.
+struct ApplicationSubcommand {
+    Subcommand command;
+    std::function<std::unique_ptr<QCoreApplication>(int& argc, char** argv)> application;
+};
+
+// Runs the command line; returns the exit code. `more` come after the
+// table's subcommands.
+int runCommandLine(int argc, char** argv, std::span<const ApplicationSubcommand> more = {});
 
 }  // namespace cambrel

@@ -10,6 +10,8 @@
 
 #include "core/form_design.h"
 #include "print_screen.h"
+#include "sheets_dialog.h"
+#include "solution_panel_picture.h"
 #include "window_look.h"
 
 // The icons live in a static library; their resource has to be pulled in.
@@ -80,6 +82,9 @@ void Form1::buildMenus()
     menuBar()->setNativeMenuBar(false);
     QMenu* file = menuBar()->addMenu(QStringLiteral("FILE"));
     file->setObjectName(QStringLiteral("mnuFile"));
+    QAction* sheets = file->addAction(QStringLiteral("Exercise Sheets…"));
+    sheets->setObjectName(QStringLiteral("mnuSheets"));
+    connect(sheets, &QAction::triggered, this, [this] { openSheets(); });
     QAction* exit = file->addAction(QStringLiteral("Exit"));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [] { QApplication::quit(); });
@@ -90,6 +95,16 @@ void Form1::buildMenus()
     screen->setObjectName(QStringLiteral("mnuScreen"));
     // Prints on the default printer, or says where the page went instead.
     connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });
+}
+
+// Built on first use, so start-up does not grow; kept afterwards with what
+// the instructor typed.
+void Form1::openSheets()
+{
+    if (!sheets_) sheets_ = new SheetsDialog(makeSolutionPanelPicture, this);
+    sheets_->show();
+    sheets_->raise();
+    sheets_->activateWindow();
 }
 
 // The client area below the menu bar opens at the designed place on the

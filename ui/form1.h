@@ -27,6 +27,8 @@
 
 namespace cambrel {
 
+class SheetsDialog;
+
 class Form1 : public QMainWindow {
 public:
     // Builds every control in its design-time state. today gives the date
@@ -47,11 +49,16 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
 
+    // The "Exercise Sheets…" dialog, built on first open; nullptr before.
+    SheetsDialog* sheetsDialog() const { return sheets_; }
+
 private:
     void buildMenus();
+    void openSheets();
     void placeNearTopLeft();
 
     QWidget* client_;
+    SheetsDialog* sheets_ = nullptr;
     FormWidgets widgets_;
     WidgetControls controls_;
     QtPlatform platform_;

@@ -6,14 +6,21 @@
 
 #include "cli/command_line.h"
 #include "form1.h"
+#include "painting_application.h"
 #include "screenshot_tour.h"
+#include "sheets/sheets_command.h"
+#include "solution_panel_picture.h"
 #include "state_report.h"
 #include "window_look.h"
 
 int main(int argc, char* argv[])
 {
     // A subcommand, --help or --version: the command line, without a display.
-    if (cambrel::wantsCommandLine(argc, argv)) return cambrel::runCommandLine(argc, argv);
+    if (cambrel::wantsCommandLine(argc, argv)) {
+        const cambrel::ApplicationSubcommand sheets{cambrel::sheetsCommand(cambrel::makeSolutionPanelPicture),
+                                                    cambrel::makePaintingApplication};
+        return cambrel::runCommandLine(argc, argv, {&sheets, 1});
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Cambrel"));

@@ -1,0 +1,95 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "cloze.h"
+
+namespace cambrel {
+namespace {
+
+std::string feedback(std::string_view text)
+{
+    return clozeEscaped(htmlText(text));
+}
+
+}  // namespace
+
+std::string htmlText(std::string_view text)
+{
+    std::string html;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch == '&') {
+            html += "&amp;";
+        } else if (ch == '<') {
+            html += "&lt;";
+        } else if (ch == '>') {
+            html += "&gt;";
+        } else if (ch == '\n') {
+            html += "<br>";
+        } else if (ch != '\r') {
+            html += ch;
+        }
+    }
+    return html;
+}
+
+std::string clozeEscaped(std::string_view text)
+{
+    std::string escaped;
+    for (char ch : text) {
+        if (std::string_view("}#~/\"\\").find(ch) != std::string_view::npos) escaped += '\\';
+        escaped += ch;
+    }
+    return escaped;
+}
+
+std::vector<KnownMistake> noKnownMistakes(const SheetExercise&, int, const Answer&)
+{
+    return {};
+}
+
+std::string answerTolerance(std::string_view shownNumber)
+{
+    const auto point = shownNumber.find('.');
+    const std::size_t decimals = point == std::string_view::npos ? 0 : shownNumber.size() - point - 1;
+    if (decimals == 0) return "0.5";
+    return "0." + std::string(decimals, '0') + "5";
+}
+
+std::string numericalPart(const Answer& answer, const std::vector<KnownMistake>& mistakes)
+{
+    const std::string number = shownNumber(answer.text);
+    std::string part = "{1:NUMERICAL:=" + number + ":" + answerTolerance(number) + "#" +
+                       feedback("Right: " + answer.text + ".");
+    for (const KnownMistake& m : mistakes) {
+        part += "~%0%" + m.number + ":" + answerTolerance(m.number) + "#" + feedback(m.name);
+    }
+    return part + "}";
+}
+
+std::string clozeQuestionName(const SheetExercise& exercise)
+{
+    return "Exercise " + std::to_string(exercise.number) + " (" +
+           std::string(modeLabel(exercise.solution.mode)) + ")";
+}
+
+std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource& mistakes)
+{
+    const Solution& s = exercise.solution;
+    std::string html = "<p>" + htmlText(s.problem) + "</p>";
+    for (std::size_t i = 0; i < s.questions.size(); ++i) {
+        const QuestionSolution& q = s.questions[i];
+        html += "<p>" + htmlText(q.text) + "</p><p>";
+        for (std::size_t k = 0; k < q.answers.size(); ++k) {
+            const Answer& a = q.answers[k];
+            if (k > 0) html += "<br>";
+            const std::string unit = shownUnit(a.text);
+            html += htmlText(answerTitle(a.what)) + ": " +
+                    numericalPart(a, mistakes(exercise, static_cast<int>(i), a));
+            if (!unit.empty()) html += " " + htmlText(unit);
+        }
+        html += "</p>";
+    }
+    return html;
+}
+
+}  // namespace cambrel
