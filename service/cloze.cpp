@@ -61,6 +61,8 @@ std::string numericalPart(const Answer& answer, const std::vector<KnownMistake>&
     std::string part = "{1:NUMERICAL:=" + number + ":" + answerTolerance(number) + "#" +
                        feedback("Right: " + answer.text + ".");
     for (const KnownMistake& m : mistakes) {
+        // A mistake that happens to give the right number is no mistake here.
+        if (m.number == number) continue;
         part += "~%0%" + m.number + ":" + answerTolerance(m.number) + "#" + feedback(m.name);
     }
     return part + "}";

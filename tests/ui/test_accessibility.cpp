@@ -457,7 +457,7 @@ private Q_SLOTS:
             heard << menu->text();
             for (QAction* item : menu->menu()->actions()) heard << item->text();
         }
-        QCOMPARE(heard, (QStringList{"FILE", "Exit", "PRINT", "Print Screen"}));
+        QCOMPARE(heard, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen"}));
         QAccessibleInterface* bar = accessible(f.window().menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("FILE"));

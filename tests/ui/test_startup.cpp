@@ -167,6 +167,7 @@ private Q_SLOTS:
         QStringList names;
         for (const ControlDesign& d : formDesign()) names << test::nameOf(d.control);
         names << "mnuFile"
+              << "mnuSheets"
               << "mnuExit"
               << "mnuPrint"
               << "mnuScreen";
@@ -188,7 +189,7 @@ private Q_SLOTS:
                 QVERIFY(item->isEnabled());
             }
         }
-        QCOMPARE(titles, (QStringList{"FILE", "Exit", "PRINT", "Print Screen"}));
+        QCOMPARE(titles, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen"}));
     }
 
     // Creation alone gives the design-time state: nothing selected, boxes

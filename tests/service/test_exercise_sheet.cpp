@@ -1,0 +1,240 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "service/cloze.h"
+#include "service/exercise_sheet.h"
+#include "service/sheet_csv.h"
+
+namespace cambrel {
+namespace {
+
+SheetExercise solvedExercise(const Scenario& scenario, int number)
+{
+    auto result = sheetExercise(scenario, number);
+    if (auto* error = std::get_if<EntryError>(&result)) ADD_FAILURE() << error->message();
+    return std::get<SheetExercise>(std::move(result));
+}
+
+std::string csvOf(const SheetSetup& setup)
+{
+    std::string csv = csvHeader();
+    int number = 1;
+    for (const Scenario& s : sheetScenarios(setup)) csv += csvRows(solvedExercise(s, number++), setup.seed);
+    return csv;
+}
+
+// Splits RFC 4180 text into records of fields, undoing the quoting.
+std::vector<std::vector<std::string>> readCsv(const std::string& text)
+{
+    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                records.back().back() += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                records.back().back() += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            records.back().emplace_back();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            records.emplace_back(1);
+            ++i;
+        } else {
+            records.back().back() += ch;
+        }
+    }
+    if (records.back() == std::vector<std::string>(1)) records.pop_back();
+    return records;
+}
+
+TEST(SheetInput, CountSeedAndModeAreReadStrictly)
+{
+    struct Row {
+        const char* text;
+        std::optional<int> count;
+        std::optional<std::uint64_t> seed;
+    };
+    const std::vector<Row> rows{
+        {"1", 1, 1},
+        {"500", 500, 500},
+        {" 42 ", 42, 42},
+        {"0", std::nullopt, 0},
+        {"501", std::nullopt, 501},
+        {"18446744073709551615", std::nullopt, 18446744073709551615u},
+        {"18446744073709551616", std::nullopt, std::nullopt},
+        {"-1", std::nullopt, std::nullopt},
+        {"+3", std::nullopt, std::nullopt},
+        {"1.5", std::nullopt, std::nullopt},
+        {"1e3", std::nullopt, std::nullopt},
+        {"", std::nullopt, std::nullopt},
+        {"seven", std::nullopt, std::nullopt},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(readSheetCount(row.text), row.count) << row.text;
+        EXPECT_EQ(readSeed(row.text), row.seed) << row.text;
+    }
+    EXPECT_EQ(readSheetMode("both"), std::optional<std::optional<Mode>>(std::in_place, std::nullopt));
+    EXPECT_EQ(readSheetMode("traders"), std::optional<std::optional<Mode>>(Mode::Traders));
+    EXPECT_EQ(readSheetMode("treasurers"), std::optional<std::optional<Mode>>(Mode::Treasurers));
+    EXPECT_EQ(readSheetMode("Both"), std::nullopt);
+    const std::uint64_t fresh = freshSeed();
+    EXPECT_GE(fresh, 1u);
+    EXPECT_LE(fresh, 999'999'999u);
+}
+
+TEST(SheetInput, TheShownNumberOfACaption)
+{
+    struct Row {
+        const char* caption;
+        const char* number;
+        const char* unit;
+    };
+    const std::vector<Row> rows{
+        {"253,125 Pounds", "253125", "Pounds"},
+        {"-3,676 US$s", "-3676", "US$s"},
+        {"12,500.00 US$s", "12500.00", "US$s"},
+        {".00 US$s", "0.00", "US$s"},
+        {"9.09%", "9.09", "%"},
+        {"-2.94%", "-2.94", "%"},
+        {" US$s", "0", "US$s"},
+        {"", "0", ""},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(shownNumber(row.caption), row.number) << row.caption;
+        EXPECT_EQ(shownUnit(row.caption), row.unit) << row.caption;
+    }
+}
+
+TEST(SheetCsv, FieldsAreQuotedAsRfc4180Asks)
+{
+    EXPECT_EQ(csvField("plain"), "plain");
+    EXPECT_EQ(csvField("253,125 Pounds"), "\"253,125 Pounds\"");
+    EXPECT_EQ(csvField("say \"hi\""), "\"say \"\"hi\"\"\"");
+    EXPECT_EQ(csvField("two\r\nlines"), "\"two\r\nlines\"");
+    EXPECT_EQ(csvField(""), "");
+    const std::string odd = "a,\"b\"\r\nc";
+    EXPECT_EQ(readCsv(csvField(odd) + ",x\r\n"), (std::vector<std::vector<std::string>>{{odd, "x"}}));
+}
+
+TEST(SheetCsv, OneRowPerQuestionWithTheInputsAndTheServicesAnswers)
+{
+    const SheetSetup setup{7, 12345, std::nullopt};
+    const auto records = readCsv(csvOf(setup));
+    const auto& header = records.front();
+    ASSERT_EQ(header.size(), 22u);
+    auto column = [&header](const std::string& name) {
+        const auto it = std::ranges::find(header, name);
+        EXPECT_NE(it, header.end()) << name;
+        return static_cast<std::size_t>(it - header.begin());
+    };
+    std::size_t row = 1;
+    int number = 1;
+    for (const Scenario& scenario : sheetScenarios(setup)) {
+        const SheetExercise exercise = solvedExercise(scenario, number);
+        for (const QuestionSolution& q : exercise.solution.questions) {
+            ASSERT_LT(row, records.size());
+            const auto& fields = records[row++];
+            ASSERT_EQ(fields.size(), header.size());
+            EXPECT_EQ(fields[column("seed")], "12345");
+            EXPECT_EQ(fields[column("exercise")], std::to_string(number));
+            EXPECT_EQ(fields[column("mode")], modeName(scenario.mode));
+            EXPECT_EQ(fields[column("question")], std::string(1, q.letter));
+            for (const FieldInfo& f : scenarioFields()) {
+                EXPECT_EQ(fields[column(std::string(f.name))], scenario.*f.member);
+            }
+            for (const Answer& a : q.answers) {
+                EXPECT_EQ(fields[column(a.what + "Text")], a.text);
+                EXPECT_NEAR(std::stod(fields[column(a.what)]), isPercent(a.text) ? a.value * 100 : a.value,
+                            1e-9 * std::max(1.0, std::abs(a.value)));
+            }
+        }
+        ++number;
+    }
+    EXPECT_EQ(row, records.size());
+    // Modes alternate, traders first: 4 + 2 + 4 + 2 + 4 + 2 + 4 rows.
+    EXPECT_EQ(records.size(), 1u + 22u);
+}
+
+TEST(SheetCsv, TheSameSeedGivesTheSameBytesAnotherSeedOtherExercises)
+{
+    const SheetSetup setup{12, 99, std::nullopt};
+    EXPECT_EQ(csvOf(setup), csvOf(setup));
+    SheetSetup other = setup;
+    other.seed = 100;
+    EXPECT_NE(sheetScenarios(setup), sheetScenarios(other));
+    SheetSetup treasurers = setup;
+    treasurers.mode = Mode::Treasurers;
+    for (const Scenario& s : sheetScenarios(treasurers)) EXPECT_EQ(s.mode, Mode::Treasurers);
+}
+
+TEST(Cloze, SpecialMarksAreEscaped)
+{
+    EXPECT_EQ(clozeEscaped(R"(a}b#c~d/e"f\g)"), R"(a\}b\#c\~d\/e\"f\\g)");
+    EXPECT_EQ(clozeEscaped("plain text, 12.5%"), "plain text, 12.5%");
+    EXPECT_EQ(htmlText("A & B < C > D\nE"), "A &amp; B &lt; C &gt; D<br>E");
+}
+
+TEST(Cloze, ToleranceIsHalfTheLastShownPlace)
+{
+    EXPECT_EQ(answerTolerance("253125"), "0.5");
+    EXPECT_EQ(answerTolerance("-3676"), "0.5");
+    EXPECT_EQ(answerTolerance("12500.00"), "0.005");
+    EXPECT_EQ(answerTolerance("9.09"), "0.005");
+    EXPECT_EQ(answerTolerance("0.1"), "0.05");
+}
+
+TEST(Cloze, ANumericalPartHoldsTheAnswerAndEachMistakeAtNoMarks)
+{
+    const Answer answer{"netCost", 253125, "253,125 Pounds"};
+    EXPECT_EQ(numericalPart(answer, {}), "{1:NUMERICAL:=253125:0.5#Right: 253,125 Pounds.}");
+    const std::vector<KnownMistake> mistakes{
+        {"250000", "Forgot the \"lost\" interest #1"},
+        {"253125", "Same as the answer"},
+        {"12.50", "Rate & days swapped / twice"},
+    };
+    EXPECT_EQ(numericalPart(answer, mistakes),
+              "{1:NUMERICAL:=253125:0.5#Right: 253,125 Pounds."
+              R"(~%0%250000:0.5#Forgot the \"lost\" interest \#1)"
+              R"(~%0%12.50:0.005#Rate &amp; days swapped \/ twice})");
+}
+
+TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)
+{
+    const SheetSetup setup{2, 5, std::nullopt};
+    int number = 1;
+    for (const Scenario& scenario : sheetScenarios(setup)) {
+        const SheetExercise exercise = solvedExercise(scenario, number++);
+        const std::string html = clozeQuestionHtml(exercise, noKnownMistakes);
+        std::size_t parts = 0;
+        for (auto at = html.find("{1:NUMERICAL:="); at != std::string::npos;
+             at = html.find("{1:NUMERICAL:=", at + 1)) {
+            ++parts;
+        }
+        std::size_t answers = 0;
+        for (const QuestionSolution& q : exercise.solution.questions) {
+            answers += q.answers.size();
+            EXPECT_NE(html.find(htmlText(q.text)), std::string::npos);
+            for (const Answer& a : q.answers) {
+                EXPECT_NE(html.find("=" + shownNumber(a.text) + ":"), std::string::npos) << a.text;
+            }
+        }
+        EXPECT_EQ(parts, answers);
+        EXPECT_NE(html.find(htmlText(exercise.solution.problem)), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace cambrel
