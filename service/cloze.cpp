@@ -10,6 +10,22 @@ std::string feedback(std::string_view text)
     return clozeEscaped(htmlText(text));
 }
 
+// Text around the parts: no brace of its own may look like a part.
+std::string outsideParts(std::string_view text)
+{
+    std::string html;
+    for (char ch : htmlText(text)) {
+        if (ch == '{') {
+            html += "&#123;";
+        } else if (ch == '}') {
+            html += "&#125;";
+        } else {
+            html += ch;
+        }
+    }
+    return html;
+}
+
 }  // namespace
 
 std::string htmlText(std::string_view text)
@@ -77,17 +93,17 @@ std::string clozeQuestionName(const SheetExercise& exercise)
 std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource& mistakes)
 {
     const Solution& s = exercise.solution;
-    std::string html = "<p>" + htmlText(s.problem) + "</p>";
+    std::string html = "<p>" + outsideParts(s.problem) + "</p>";
     for (std::size_t i = 0; i < s.questions.size(); ++i) {
         const QuestionSolution& q = s.questions[i];
-        html += "<p>" + htmlText(q.text) + "</p><p>";
+        html += "<p>" + outsideParts(q.text) + "</p><p>";
         for (std::size_t k = 0; k < q.answers.size(); ++k) {
             const Answer& a = q.answers[k];
             if (k > 0) html += "<br>";
             const std::string unit = shownUnit(a.text);
-            html += htmlText(answerTitle(a.what)) + ": " +
+            html += outsideParts(answerTitle(a.what)) + ": " +
                     numericalPart(a, mistakes(exercise, static_cast<int>(i), a));
-            if (!unit.empty()) html += " " + htmlText(unit);
+            if (!unit.empty()) html += " " + outsideParts(unit);
         }
         html += "</p>";
     }

@@ -49,7 +49,8 @@ std::string answerTolerance(std::string_view shownNumber);
 // One NUMERICAL part for an answer.
 std::string numericalPart(const Answer& answer, const std::vector<KnownMistake>& mistakes);
 
-// The question text of an exercise, HTML with one part per answer.
+// The question text of an exercise, HTML with one part per answer; braces
+// of the texts around the parts become entities, so only parts hold any.
 std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource& mistakes);
 
 // The question's name in the quiz: "Exercise 3 (for TRADERS)".

@@ -19,6 +19,18 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Qt keeps the system's words for some failures only; a refused write
+// without them is most often a full disk.
+QString reasonOf(const QSaveFile& file)
+{
+    const QString words = file.errorString();
+    if (file.error() == QFileDevice::WriteError &&
+        (words.isEmpty() || words == QLatin1String("Unknown error"))) {
+        return QStringLiteral("the data could not be written, the disk may be full");
+    }
+    return words;
+}
+
 bool write(QSaveFile& file, const std::string& bytes)
 {
     return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
@@ -111,7 +123,7 @@ std::optional<SheetProblem> SheetJob::open()
     for (SheetFile file : setup_.files) {
         Output output{file, std::make_unique<QSaveFile>(pathOf(file)), nullptr, nullptr};
         if (!output.save->open(QIODevice::WriteOnly)) {
-            const QString reason = output.save->errorString();
+            const QString reason = reasonOf(*output.save);
             cancel();
             return SheetProblem{
                 SheetProblem::Kind::UnwritableFolder,
@@ -152,7 +164,7 @@ std::optional<SheetProblem> SheetJob::checkOutputs()
 {
     for (const Output& output : outputs_) {
         if (output.save->error() != QFileDevice::NoError)
-            return writeFailure(output.file, output.save->errorString());
+            return writeFailure(output.file, reasonOf(*output.save));
     }
     return std::nullopt;
 }
@@ -182,14 +194,14 @@ std::optional<SheetProblem> SheetJob::commit()
 {
     for (Output& output : outputs_) {
         const bool ended = output.pdf ? output.pdf->finish() : output.quiz ? output.quiz->finish() : true;
-        if (!ended) return writeFailure(output.file, output.save->errorString());
+        if (!ended) return writeFailure(output.file, reasonOf(*output.save));
     }
     if (auto problem = checkOutputs()) return problem;
     QStringList committed;
     for (Output& output : outputs_) {
         if (!output.save->commit()) {
             for (const QString& path : committed) QFile::remove(path);
-            return writeFailure(output.file, output.save->errorString());
+            return writeFailure(output.file, reasonOf(*output.save));
         }
         committed << output.save->fileName();
     }
