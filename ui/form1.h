@@ -46,11 +46,11 @@ public:
     Controls& controls() { return controls_; }
     FormHandlers& handlers() { return handlers_; }
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
     // The "Exercise Sheets…" dialog, built on first open; nullptr before.
     SheetsDialog* sheetsDialog() const { return sheets_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
