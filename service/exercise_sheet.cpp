@@ -59,10 +59,10 @@ std::optional<std::uint64_t> readSeed(std::string_view text)
     return readDigits<std::uint64_t>(text);
 }
 
-std::optional<std::optional<Mode>> readSheetMode(std::string_view text)
+std::optional<SheetMode> readSheetMode(std::string_view text)
 {
-    if (text == "both") return std::optional<Mode>();
-    if (const auto mode = modeFromName(text)) return std::optional<Mode>(*mode);
+    if (text == "both") return SheetMode{};
+    if (const auto mode = modeFromName(text)) return SheetMode{*mode};
     return std::nullopt;
 }
 

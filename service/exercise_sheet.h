@@ -38,9 +38,13 @@ std::optional<int> readSheetCount(std::string_view text);
 // A seed: a whole number 0..18446744073709551615, as decimal digits
 // (blanks around it allowed, no sign, no point).
 std::optional<std::uint64_t> readSeed(std::string_view text);
-// "traders", "treasurers" or "both"; the outer optional is empty for any
-// other text.
-std::optional<std::optional<Mode>> readSheetMode(std::string_view text);
+// The mode of a set: one mode, or both alternating.
+struct SheetMode {
+    std::optional<Mode> mode;  // empty: both
+    friend bool operator==(const SheetMode&, const SheetMode&) = default;
+};
+// "traders", "treasurers" or "both"; nothing for any other text.
+std::optional<SheetMode> readSheetMode(std::string_view text);
 // "traders", "treasurers", "both".
 std::string_view sheetModeName(std::optional<Mode> mode);
 

@@ -66,7 +66,7 @@ SheetSetup readSetup(const QCommandLineParser& parser)
     }
     const auto mode = readSheetMode(parser.value(modeOption).toStdString());
     if (!mode) throw BadInput{QStringLiteral("mode: must be traders, treasurers or both")};
-    setup.mode = *mode;
+    setup.mode = mode->mode;
     return setup;
 }
 

@@ -185,7 +185,7 @@ void SheetsDialog::write()
     }
 
     const auto mode = readSheetMode(mode_->currentData().toString().toStdString());
-    SheetJobSetup setup{SheetSetup{*count, *seed, mode.value_or(std::nullopt)},
+    SheetJobSetup setup{SheetSetup{*count, *seed, mode ? mode->mode : std::nullopt},
                         folder,
                         files,
                         true,

@@ -86,9 +86,9 @@ TEST(SheetInput, CountSeedAndModeAreReadStrictly)
         EXPECT_EQ(readSheetCount(row.text), row.count) << row.text;
         EXPECT_EQ(readSeed(row.text), row.seed) << row.text;
     }
-    EXPECT_EQ(readSheetMode("both"), std::optional<std::optional<Mode>>(std::in_place, std::nullopt));
-    EXPECT_EQ(readSheetMode("traders"), std::optional<std::optional<Mode>>(Mode::Traders));
-    EXPECT_EQ(readSheetMode("treasurers"), std::optional<std::optional<Mode>>(Mode::Treasurers));
+    EXPECT_EQ(readSheetMode("both"), SheetMode{});
+    EXPECT_EQ(readSheetMode("traders"), SheetMode{Mode::Traders});
+    EXPECT_EQ(readSheetMode("treasurers"), SheetMode{Mode::Treasurers});
     EXPECT_EQ(readSheetMode("Both"), std::nullopt);
     const std::uint64_t fresh = freshSeed();
     EXPECT_GE(fresh, 1u);
