@@ -81,7 +81,8 @@ bool isPercent(std::string_view caption);
 // The unit after the number: "Pounds", "US$s", "%"; "" for none.
 std::string shownUnit(std::string_view caption);
 
-// "Net cost", "Interest", "Net gain", "Annualized yield".
+// An answer's name for people: "netCost" -> "Net cost", "annualizedYield"
+// -> "Annualized yield".
 std::string answerTitle(std::string_view what);
 
 }  // namespace cambrel
