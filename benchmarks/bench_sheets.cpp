@@ -37,7 +37,7 @@ void writeSet(benchmark::State& state, int count)
                           false,
                           QDate(2026, 12, 20),
                           panel,
-                          noKnownMistakes});
+                          practiceMistakes()});
         if (job.open()) {
             state.SkipWithError("the folder could not be written");
             return;

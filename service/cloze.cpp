@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "cloze.h"
 
+#include <algorithm>
+
+#include "service/decimal_text.h"
+
 namespace cambrel {
 namespace {
 
@@ -58,7 +62,7 @@ std::string clozeEscaped(std::string_view text)
     return escaped;
 }
 
-std::vector<KnownMistake> noKnownMistakes(const SheetExercise&, int, const Answer&)
+std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int)
 {
     return {};
 }
@@ -71,15 +75,35 @@ std::string answerTolerance(std::string_view shownNumber)
     return "0." + std::string(decimals, '0') + "5";
 }
 
-std::string numericalPart(const Answer& answer, const std::vector<KnownMistake>& mistakes)
+std::string figureLike(double figure, const Answer& answer)
 {
     const std::string number = shownNumber(answer.text);
-    std::string part = "{1:NUMERICAL:=" + number + ":" + answerTolerance(number) + "#" +
-                       feedback("Right: " + answer.text + ".");
-    for (const KnownMistake& m : mistakes) {
-        // A mistake that happens to give the right number is no mistake here.
-        if (m.number == number) continue;
-        part += "~%0%" + m.number + ":" + answerTolerance(m.number) + "#" + feedback(m.name);
+    const auto point = number.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    std::string text = decimalText(isPercent(answer.text) ? figure * 100 : figure, decimals);
+    if (text == "-0") text = "0";
+    // decimalText drops trailing zeros; the answer's places are kept.
+    if (decimals > 0) {
+        if (text.find('.') == std::string::npos) text += '.';
+        text += std::string(static_cast<std::size_t>(decimals) - (text.size() - text.find('.') - 1), '0');
+    }
+    return text;
+}
+
+std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes)
+{
+    const std::string number = shownNumber(answer.text);
+    const std::string tolerance = answerTolerance(number);
+    std::string part = "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + feedback("Right: " + answer.text + ".");
+    std::vector<std::string> given{number};
+    for (const ClozeMistake& m : mistakes) {
+        if (index >= m.figures.size() || !m.figures[index]) continue;
+        const std::string wrong = figureLike(*m.figures[index], answer);
+        // A figure already given (the right one, or an earlier mistake's)
+        // would be matched by that answer first.
+        if (std::ranges::find(given, wrong) != given.end()) continue;
+        given.push_back(wrong);
+        part += "~%0%" + wrong + ":" + tolerance + "#" + feedback(m.sentence);
     }
     return part + "}";
 }
@@ -96,13 +120,13 @@ std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource
     std::string html = "<p>" + outsideParts(s.problem) + "</p>";
     for (std::size_t i = 0; i < s.questions.size(); ++i) {
         const QuestionSolution& q = s.questions[i];
+        const std::vector<ClozeMistake> known = mistakes(exercise, static_cast<int>(i));
         html += "<p>" + outsideParts(q.text) + "</p><p>";
         for (std::size_t k = 0; k < q.answers.size(); ++k) {
             const Answer& a = q.answers[k];
             if (k > 0) html += "<br>";
             const std::string unit = shownUnit(a.text);
-            html += outsideParts(answerTitle(a.what)) + ": " +
-                    numericalPart(a, mistakes(exercise, static_cast<int>(i), a));
+            html += outsideParts(answerTitle(a.what)) + ": " + numericalPart(a, k, known);
             if (!unit.empty()) html += " " + outsideParts(unit);
         }
         html += "</p>";

@@ -13,6 +13,7 @@
 // carries the HTML escapes it once more (QXmlStreamWriter does that).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,28 +27,32 @@ std::string htmlText(std::string_view text);
 // } # ~ / " \ with a backslash before each.
 std::string clozeEscaped(std::string_view text);
 
-// A wrong answer students are known to give, and its name for the feedback.
-struct KnownMistake {
-    std::string number;  // as the panel would show it, "250000"
-    std::string name;    // "You left out the lost interest."
+// A wrong way students are known to take through a question, and the
+// figures it gives.
+struct ClozeMistake {
+    std::string sentence;  // names the mistake, for the feedback
+    // One per answer of the question, as the panel would show it (a yield
+    // as a fraction); empty where the mistake gives no figure for it.
+    std::vector<std::optional<double>> figures;
 };
 
-// The known mistakes of one answer of one question of an exercise.
-using MistakeSource =
-    std::function<std::vector<KnownMistake>(const SheetExercise&, int question, const Answer&)>;
+// The known mistakes of one question of an exercise (0 = a).
+using MistakeSource = std::function<std::vector<ClozeMistake>(const SheetExercise&, int question)>;
 
-// The mistakes known so far: none. This is the seam for the practice
-// check's list of mistakes.
-std::vector<KnownMistake> noKnownMistakes(const SheetExercise&, int question, const Answer&);
+// No mistakes: the quiz then holds the right answers only.
+std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int question);
 
 // How far an answer may lie from the number shown and still count: half a
 // unit in the number's last shown place ("253125" -> "0.5", "12500.00" ->
-// "0.005", "9.09" for a percentage -> "0.005"). The seam for the practice
-// check's tolerance.
+// "0.005", "9.09" for a percentage -> "0.005").
 std::string answerTolerance(std::string_view shownNumber);
 
-// One NUMERICAL part for an answer.
-std::string numericalPart(const Answer& answer, const std::vector<KnownMistake>& mistakes);
+// A mistake's figure written as the answer shows its number: as many
+// decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09".
+std::string figureLike(double figure, const Answer& answer);
+
+// One NUMERICAL part for answer `index` of a question.
+std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes);
 
 // The question text of an exercise, HTML with one part per answer; braces
 // of the texts around the parts become entities, so only parts hold any.

@@ -88,11 +88,15 @@ std::vector<Scenario> sheetScenarios(const SheetSetup& setup)
     return generateScenarios(setup.seed, setup.count, setup.mode);
 }
 
-std::variant<SheetExercise, EntryError> sheetExercise(const Scenario& scenario, int number)
+CalendarDate solvingDate(const Scenario& scenario)
 {
     // Generated dates are always dates; the fixed day only guards the rule.
-    const CalendarDate today = readDate(scenario.date).value_or(CalendarDate{1997, 4, 24});
-    auto solved = solve(scenario, today);
+    return readDate(scenario.date).value_or(CalendarDate{1997, 4, 24});
+}
+
+std::variant<SheetExercise, EntryError> sheetExercise(const Scenario& scenario, int number)
+{
+    auto solved = solve(scenario, solvingDate(scenario));
     if (auto* error = std::get_if<EntryError>(&solved)) return *error;
     return SheetExercise{number, scenario, std::move(std::get<Solution>(solved))};
 }

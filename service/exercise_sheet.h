@@ -63,6 +63,9 @@ struct SheetExercise {
 
 std::vector<Scenario> sheetScenarios(const SheetSetup& setup);
 
+// The day a scenario of a set is solved on: its own date.
+CalendarDate solvingDate(const Scenario& scenario);
+
 // Solves one scenario of the set on its own date, so the answers do not
 // depend on the day the set is written. Generated scenarios are well-posed;
 // an error here is a fault of the generator, reported, never hidden.

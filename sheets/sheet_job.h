@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "service/cloze.h"
+#include "service/sheet_mistakes.h"
 #include "sheets/panel_picture.h"
 
 namespace cambrel {

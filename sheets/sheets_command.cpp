@@ -94,7 +94,7 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
                            .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.constFirst())))};
     }
 
-    SheetJobSetup setup{set, folder, *files, force, QDate::currentDate(), {}, noKnownMistakes};
+    SheetJobSetup setup{set, folder, *files, force, QDate::currentDate(), {}, practiceMistakes()};
     if (std::ranges::find(*files, SheetFile::AnswerKey) != files->end()) setup.panel = panel();
     SheetJob job(std::move(setup));
     const bool progress = isatty(fileno(stderr)) != 0;

@@ -191,7 +191,7 @@ void SheetsDialog::write()
                         true,
                         QDate::currentDate(),
                         {},
-                        noKnownMistakes};
+                        practiceMistakes()};
     if (std::ranges::find(files, SheetFile::AnswerKey) != files.end()) {
         if (!panel_) panel_ = makePanel_();
         setup.panel = *panel_;

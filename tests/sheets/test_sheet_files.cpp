@@ -327,6 +327,52 @@ private Q_SLOTS:
         }
     }
 
+    // The wrong answers of the practice check's mistakes, each at 0 % with
+    // the mistake's sentence, after the right answer of its part.
+    void theQuizCarriesThePracticeChecksMistakes()
+    {
+        if (!practiceMistakesKnown()) QSKIP("this build of the service has no known mistakes yet");
+        QTemporaryDir folder;
+        const SheetSetup set{4, 606, std::nullopt};
+        SheetJobSetup setup = setupFor(folder.path(), set, {SheetFile::Quiz});
+        setup.mistakes = practiceMistakes();
+        QVERIFY(!writeWhole(std::move(setup)));
+        const Quiz quiz = readQuiz(contents(folder.filePath("quiz.xml")));
+        QCOMPARE(quiz.texts.size(), 4);
+        const MistakeSource mistakes = practiceMistakes();
+        int number = 1;
+        int wrongAnswers = 0;
+        for (const Scenario& scenario : sheetScenarios(set)) {
+            const test::ClozeText cloze = test::readCloze(quiz.texts[number - 1]);
+            QVERIFY2(cloze.error.isEmpty(), qPrintable(cloze.error));
+            auto solved = sheetExercise(scenario, number++);
+            const SheetExercise& exercise = std::get<SheetExercise>(solved);
+            int p = 0;
+            for (int q = 0; q < int(exercise.solution.questions.size()); ++q) {
+                const auto known = mistakes(exercise, q);
+                QVERIFY(!known.empty());
+                const auto& answers = exercise.solution.questions[q].answers;
+                for (std::size_t a = 0; a < answers.size(); ++a, ++p) {
+                    const auto& part = cloze.parts[p].answers;
+                    QCOMPARE(part.first().percent, 100);
+                    for (qsizetype w = 1; w < part.size(); ++w) {
+                        QCOMPARE(part[w].percent, 0);
+                        QVERIFY(part[w].number != part.first().number);
+                        QCOMPARE(part[w].tolerance, part.first().tolerance);
+                        const auto it = std::ranges::find_if(known, [&](const ClozeMistake& m) {
+                            return qt(m.sentence) == htmlDecoded(part[w].feedback);
+                        });
+                        QVERIFY2(it != known.end(), qPrintable(part[w].feedback));
+                        QVERIFY(it->figures[a]);
+                        QCOMPARE(part[w].number, qt(figureLike(*it->figures[a], answers[a])));
+                        ++wrongAnswers;
+                    }
+                }
+            }
+        }
+        QVERIFY(wrongAnswers > 0);
+    }
+
     // A text with every mark that XML, HTML or Cloze give a meaning to
     // comes back unchanged, and the known mistakes are there at 0 %.
     void escapingHoldsAndMistakesAreWorthNothing()
@@ -342,10 +388,11 @@ private Q_SLOTS:
         q.text = "a) How many " + odd + "?";
         q.answers = {{"netCost", 1234, "1,234 " + odd}};
         exercise.solution.questions = {q};
-        const MistakeSource mistakes = [](const SheetExercise&, int question, const Answer& a) {
-            return std::vector<KnownMistake>{
-                {"1000", "Question " + std::to_string(question + 1) +
-                             ": used the spot rate \"/\" not the forward #2 for " + a.text}};
+        const MistakeSource mistakes = [](const SheetExercise& e, int question) {
+            return std::vector<ClozeMistake>{{"Question " + std::to_string(question + 1) +
+                                                  ": used the spot rate \"/\" not the forward #2 for " +
+                                                  e.solution.questions[0].answers[0].text,
+                                              {1000.0}}};
         };
         QBuffer buffer;
         QVERIFY(buffer.open(QIODevice::WriteOnly));

@@ -1,0 +1,57 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "sheet_mistakes.h"
+
+#include <memory>
+
+// The mistakes live with the practice check; a build of the service that
+// does not have them yet still writes quizzes, without wrong answers.
+#if __has_include("service/mistakes.h")
+#include "service/mistakes.h"
+#define CAMBREL_HAS_MISTAKES 1
+#else
+#define CAMBREL_HAS_MISTAKES 0
+#endif
+
+namespace cambrel {
+
+bool practiceMistakesKnown()
+{
+    return CAMBREL_HAS_MISTAKES == 1;
+}
+
+#if CAMBREL_HAS_MISTAKES
+
+MistakeSource practiceMistakes()
+{
+    struct Live {
+        Scenario scenario;
+        std::optional<Exercise> exercise;
+    };
+    auto live = std::make_shared<Live>();
+    return [live](const SheetExercise& sheet, int question) {
+        std::vector<ClozeMistake> mistakes;
+        if (!live->exercise || live->scenario != sheet.scenario) {
+            live->exercise.reset();
+            auto entered = Exercise::enter(sheet.scenario, solvingDate(sheet.scenario));
+            if (auto* exercise = std::get_if<Exercise>(&entered)) live->exercise.emplace(std::move(*exercise));
+            live->scenario = sheet.scenario;
+        }
+        if (!live->exercise) return mistakes;
+        for (const KnownMistake& m : knownMistakes(*live->exercise, question)) {
+            mistakes.push_back({std::string(m.sentence), m.figures});
+        }
+        return mistakes;
+    };
+}
+
+#else
+
+MistakeSource practiceMistakes()
+{
+    return noKnownMistakes;
+}
+
+#endif
+
+}  // namespace cambrel
