@@ -26,7 +26,8 @@ void writeSolutionText(const Solution& solution, QTextStream& out)
     for (const QuestionSolution& q : solution.questions) {
         out << '\n' << qt(q.text) << '\n';
         for (const std::string& sentence : panelSentences(q)) out << "  " << qt(sentence) << '\n';
-        for (const Answer& a : q.answers) out << "  " << qt(answerTitle(a.what)) << ": " << qt(a.text) << '\n';
+        for (const Answer& a : q.answers)
+            out << "  " << qt(answerTitle(a.what)) << ": " << qt(a.text) << '\n';
         out << "  Notes:\n";
         writeIndented(out, q.notes);
     }

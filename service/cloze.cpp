@@ -3,6 +3,8 @@
 #include "cloze.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "service/decimal_text.h"
 
@@ -12,6 +14,14 @@ namespace {
 std::string feedback(std::string_view text)
 {
     return clozeEscaped(htmlText(text));
+}
+
+// The value of a number text of ours: digits, an optional "-" and ".".
+double numberOf(std::string_view text)
+{
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
 }
 
 // Text around the parts: no brace of its own may look like a part.
@@ -71,8 +81,8 @@ std::string answerTolerance(std::string_view shownNumber)
 {
     const auto point = shownNumber.find('.');
     const std::size_t decimals = point == std::string_view::npos ? 0 : shownNumber.size() - point - 1;
-    if (decimals == 0) return "0.5";
-    return "0." + std::string(decimals, '0') + "5";
+    if (decimals == 0) return "1";
+    return "0." + std::string(decimals - 1, '0') + "1";
 }
 
 std::string figureLike(double figure, const Answer& answer)
@@ -94,14 +104,18 @@ std::string numericalPart(const Answer& answer, std::size_t index, const std::ve
 {
     const std::string number = shownNumber(answer.text);
     const std::string tolerance = answerTolerance(number);
-    std::string part = "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + feedback("Right: " + answer.text + ".");
+    std::string part =
+        "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + feedback("Right: " + answer.text + ".");
+    const double right = numberOf(number);
+    const double within = numberOf(tolerance);
     std::vector<std::string> given{number};
     for (const ClozeMistake& m : mistakes) {
         if (index >= m.figures.size() || !m.figures[index]) continue;
         const std::string wrong = figureLike(*m.figures[index], answer);
-        // A figure already given (the right one, or an earlier mistake's)
-        // would be matched by that answer first.
-        if (std::ranges::find(given, wrong) != given.end()) continue;
+        // A figure an earlier answer gives would be matched there first.
+        if (std::abs(numberOf(wrong) - right) <= within || std::ranges::find(given, wrong) != given.end()) {
+            continue;
+        }
         given.push_back(wrong);
         part += "~%0%" + wrong + ":" + tolerance + "#" + feedback(m.sentence);
     }

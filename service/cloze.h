@@ -42,16 +42,18 @@ using MistakeSource = std::function<std::vector<ClozeMistake>(const SheetExercis
 // No mistakes: the quiz then holds the right answers only.
 std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int question);
 
-// How far an answer may lie from the number shown and still count: half a
-// unit in the number's last shown place ("253125" -> "0.5", "12500.00" ->
-// "0.005", "9.09" for a percentage -> "0.005").
+// How far an answer may lie from the number shown and still count, as the
+// practice check allows: one unit of its last shown digit ("253125" -> "1",
+// "12500.00" -> "0.01", "9.09" for a percentage -> "0.01").
 std::string answerTolerance(std::string_view shownNumber);
 
 // A mistake's figure written as the answer shows its number: as many
 // decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09".
 std::string figureLike(double figure, const Answer& answer);
 
-// One NUMERICAL part for answer `index` of a question.
+// One NUMERICAL part for answer `index` of a question. As in the practice
+// check, a mistake whose figure lies within the tolerance of the right
+// answer counts as right: it is left out.
 std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes);
 
 // The question text of an exercise, HTML with one part per answer; braces

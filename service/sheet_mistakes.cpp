@@ -34,7 +34,8 @@ MistakeSource practiceMistakes()
         if (!live->exercise || live->scenario != sheet.scenario) {
             live->exercise.reset();
             auto entered = Exercise::enter(sheet.scenario, solvingDate(sheet.scenario));
-            if (auto* exercise = std::get_if<Exercise>(&entered)) live->exercise.emplace(std::move(*exercise));
+            if (auto* exercise = std::get_if<Exercise>(&entered))
+                live->exercise.emplace(std::move(*exercise));
             live->scenario = sheet.scenario;
         }
         if (!live->exercise) return mistakes;

@@ -187,13 +187,13 @@ TEST(Cloze, SpecialMarksAreEscaped)
     EXPECT_EQ(htmlText("A & B < C > D\nE"), "A &amp; B &lt; C &gt; D<br>E");
 }
 
-TEST(Cloze, ToleranceIsHalfTheLastShownPlace)
+TEST(Cloze, ToleranceIsOneUnitOfTheLastShownDigit)
 {
-    EXPECT_EQ(answerTolerance("253125"), "0.5");
-    EXPECT_EQ(answerTolerance("-3676"), "0.5");
-    EXPECT_EQ(answerTolerance("12500.00"), "0.005");
-    EXPECT_EQ(answerTolerance("9.09"), "0.005");
-    EXPECT_EQ(answerTolerance("0.1"), "0.05");
+    EXPECT_EQ(answerTolerance("253125"), "1");
+    EXPECT_EQ(answerTolerance("-3676"), "1");
+    EXPECT_EQ(answerTolerance("12500.00"), "0.01");
+    EXPECT_EQ(answerTolerance("9.09"), "0.01");
+    EXPECT_EQ(answerTolerance("0.1"), "0.1");
 }
 
 TEST(Cloze, AMistakesFigureIsWrittenAsTheAnswerShowsItsNumber)
@@ -204,8 +204,8 @@ TEST(Cloze, AMistakesFigureIsWrittenAsTheAnswerShowsItsNumber)
         const char* written;
     };
     const std::vector<Row> rows{
-        {0.0909, "10.00%", "9.09"},       {0.1, "9.09%", "10.00"},   {12500, "12,345.00 US$s", "12500.00"},
-        {-3676.4, "-1 US$s", "-3676"},    {-0.2, "5 US$s", "0"},     {250000.4, "253,125 Pounds", "250000"},
+        {0.0909, "10.00%", "9.09"},          {0.1, "9.09%", "10.00"}, {12500, "12,345.00 US$s", "12500.00"},
+        {-3676.4, "-1 US$s", "-3676"},       {-0.2, "5 US$s", "0"},   {250000.4, "253,125 Pounds", "250000"},
         {1234.5678, "1.00 Yens", "1234.57"},
     };
     for (const Row& row : rows) {
@@ -216,24 +216,25 @@ TEST(Cloze, AMistakesFigureIsWrittenAsTheAnswerShowsItsNumber)
 TEST(Cloze, ANumericalPartHoldsTheAnswerAndEachMistakeAtNoMarks)
 {
     const Answer answer{"netCost", 253125, "253,125 Pounds"};
-    EXPECT_EQ(numericalPart(answer, 0, {}), "{1:NUMERICAL:=253125:0.5#Right: 253,125 Pounds.}");
+    EXPECT_EQ(numericalPart(answer, 0, {}), "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds.}");
     const std::vector<ClozeMistake> mistakes{
         {"Forgot the \"lost\" interest #1", {250000.0, 0.05}},
         {"Gives the right figure", {253125.0, std::nullopt}},
+        {"Within one unit of the right figure", {253126.0, 0.0908}},
         {"No figure for the first answer", {std::nullopt, 0.06}},
         {"Rate & days swapped / twice", {12.4, std::nullopt}},
         {"Same figure as the first mistake", {250000.2, std::nullopt}},
     };
     EXPECT_EQ(numericalPart(answer, 0, mistakes),
-              "{1:NUMERICAL:=253125:0.5#Right: 253,125 Pounds."
-              R"(~%0%250000:0.5#Forgot the \"lost\" interest \#1)"
-              R"(~%0%12:0.5#Rate &amp; days swapped \/ twice})");
+              "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds."
+              R"(~%0%250000:1#Forgot the \"lost\" interest \#1)"
+              R"(~%0%12:1#Rate &amp; days swapped \/ twice})");
     // The second answer of the question takes the second figures.
     const Answer yield{"annualizedYield", 0.0909, "9.09%"};
     EXPECT_EQ(numericalPart(yield, 1, mistakes),
-              "{1:NUMERICAL:=9.09:0.005#Right: 9.09%."
-              R"(~%0%5.00:0.005#Forgot the \"lost\" interest \#1)"
-              "~%0%6.00:0.005#No figure for the first answer}");
+              "{1:NUMERICAL:=9.09:0.01#Right: 9.09%."
+              R"(~%0%5.00:0.01#Forgot the \"lost\" interest \#1)"
+              "~%0%6.00:0.01#No figure for the first answer}");
 }
 
 TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)

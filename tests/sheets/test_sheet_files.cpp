@@ -142,12 +142,12 @@ QString htmlDecoded(QString html)
     return html;
 }
 
-// Half a unit in the number's last place, worked out here on its own.
-double halfLastPlace(const QString& number)
+// One unit of the number's last digit, worked out here on its own.
+double unitOfLastDigit(const QString& number)
 {
     const qsizetype point = number.indexOf(QLatin1Char('.'));
     const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
-    return 0.5 * std::pow(10.0, -decimals);
+    return std::pow(10.0, -decimals);
 }
 
 std::vector<std::vector<QString>> csvRecords(const QByteArray& csv)
@@ -320,7 +320,7 @@ private Q_SLOTS:
                     const test::ClozeAnswer& right = cloze.parts[p++].answers.first();
                     QCOMPARE(right.percent, 100);
                     QCOMPARE(right.number, records[row][field]);
-                    QCOMPARE(right.tolerance.toDouble(), halfLastPlace(right.number));
+                    QCOMPARE(right.tolerance.toDouble(), unitOfLastDigit(right.number));
                     QCOMPARE(right.feedback, "Right: " + records[row][field + 1] + ".");
                 }
             }
@@ -357,7 +357,8 @@ private Q_SLOTS:
                     QCOMPARE(part.first().percent, 100);
                     for (qsizetype w = 1; w < part.size(); ++w) {
                         QCOMPARE(part[w].percent, 0);
-                        QVERIFY(part[w].number != part.first().number);
+                        QVERIFY(std::abs(part[w].number.toDouble() - part.first().number.toDouble()) >
+                                part.first().tolerance.toDouble());
                         QCOMPARE(part[w].tolerance, part.first().tolerance);
                         const auto it = std::ranges::find_if(known, [&](const ClozeMistake& m) {
                             return qt(m.sentence) == htmlDecoded(part[w].feedback);
@@ -414,7 +415,7 @@ private Q_SLOTS:
         QCOMPARE(htmlDecoded(answers[0].feedback), "Right: 1,234 " + qt(odd) + ".");
         QCOMPARE(answers[1].percent, 0);
         QCOMPARE(answers[1].number, QStringLiteral("1000"));
-        QCOMPARE(answers[1].tolerance, QStringLiteral("0.5"));
+        QCOMPARE(answers[1].tolerance, QStringLiteral("1"));
         QCOMPARE(htmlDecoded(answers[1].feedback),
                  "Question 1: used the spot rate \"/\" not the forward #2 for 1,234 " + qt(odd));
         // Around the part the texts read as written.
