@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -558,6 +559,24 @@ private Q_SLOTS:
             cambrel({"sheets", "--count", "3", "--files", "csv", "--seed", seed, "--out", second.path()});
         QCOMPARE(again.code, 0);
         QCOMPARE(contents(second.filePath("answers.csv")), contents(first.filePath("answers.csv")));
+    }
+
+    // Progress lines go to standard error only when it is a terminal: a
+    // pseudo-terminal of script(1) stands in for one.
+    void progressGoesToATerminalOnly()
+    {
+        QTemporaryDir plainFolder, terminalFolder;
+        const Run plain = cambrel({"sheets", "--count", "3", "--files", "csv", "--out", plainFolder.path()});
+        QCOMPARE(plain.code, 0);
+        QCOMPARE(plain.err, QString());
+        if (QStandardPaths::findExecutable("script").isEmpty()) QSKIP("script(1) is not installed");
+        const QString command =
+            QStringLiteral(CAMBREL_PROGRAM) + " sheets --count 3 --files csv --out " + terminalFolder.path();
+        const Run terminal = runProgram("script", {"-qec", command, "/dev/null"});
+        QCOMPARE(terminal.code, 0);
+        QVERIFY2(terminal.out.contains("\rExercise 1 of 3\rExercise 2 of 3\rExercise 3 of 3\r\n"),
+                 terminal.out.constData());
+        QCOMPARE(listing(terminalFolder.path()), QStringList{"answers.csv"});
     }
 
     // A full disk, as the writing sees it: a write that the system refuses.
