@@ -34,7 +34,7 @@ void addOptions(QCommandLineParser& parser)
          QStringLiteral("traders, treasurers, or both alternating, traders first (default both)."),
          QStringLiteral("mode"), QStringLiteral("both")});
     parser.addOption(
-        {outOption, QStringLiteral("The folder to write into; it must exist."), QStringLiteral("DIR")});
+        {outOption, QStringLiteral("The folder to write into; it must exist."), QStringLiteral("directory")});
     parser.addOption({filesOption,
                       QStringLiteral("Which files, separated by commas: pdf (exercises.pdf, the student "
                                      "sheet), key (answers.pdf, the answer key), xml (quiz.xml, a Moodle "
