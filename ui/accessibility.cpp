@@ -4,9 +4,13 @@
 
 #include <QAccessible>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStringList>
 #include <algorithm>
 #include <array>
 
+#include "accessible_factory.h"
 #include "core/form_design.h"
 #include "core/solution_panel.h"
 #include "form_widgets.h"
@@ -33,6 +37,19 @@ constexpr std::array captionedInputs{
     CaptionedInput{ctl::lblImporter, ctl::cboImporter},
     CaptionedInput{ctl::lblDepositRate2, ctl::txtDepositRate2},
     CaptionedInput{ctl::lblDepositRate1, ctl::txtDepositRate1},
+};
+
+// Each box with the label beside it that gives its unit.
+struct UnitOfBox {
+    LabelRef unit;
+    TextBoxRef box;
+};
+
+constexpr std::array unitsOfBoxes{
+    UnitOfBox{ctl::lblCurrency(0), ctl::txtSpot},
+    UnitOfBox{ctl::lblCurrency(1), ctl::txtForward},
+    UnitOfBox{ctl::lblCurrency(2), ctl::txtExSpot},
+    UnitOfBox{ctl::lblExporterCurrency, ctl::txtPrice},
 };
 
 QLabel* labelOf(const FormWidgets& widgets, Control c)
@@ -76,6 +93,21 @@ void labelInputs(const FormWidgets& widgets)
     for (Control box : {Control(ctl::txtDepositRate2), Control(ctl::txtDepositRate1)}) {
         if (QWidget* widget = widgets.widget(box)) widget->setAccessibleDescription(heading);
     }
+    // The payment days are heard with the due date they give.
+    auto* due = qobject_cast<QLineEdit*>(widgets.widget(ctl::txtDueDate));
+    QWidget* days = widgets.widget(ctl::cboPaymentDays);
+    if (due && days) {
+        QObject::connect(due, &QLineEdit::textChanged, days, [days](const QString& date) {
+            days->setAccessibleDescription(date.isEmpty() ? QString() : QStringLiteral("due ") + date);
+        });
+    }
+    for (const ControlDesign& d : formDesign()) {
+        QWidget* w = widgets.widget(d.control);
+        if (!w) continue;
+        if (d.kind == ControlKind::List) markAsFormList(*w);
+        const bool emptyBox = d.kind == ControlKind::Label && d.border && d.caption.empty();
+        if (d.kind == ControlKind::Line || d.kind == ControlKind::Rectangle || emptyBox) markAsDrawing(*w);
+    }
 }
 
 void afterCaptionChange(const FormWidgets& widgets, Control changed)
@@ -83,6 +115,13 @@ void afterCaptionChange(const FormWidgets& widgets, Control changed)
     if (QLabel* label = labelOf(widgets, changed); label && label->buddy()) {
         QAccessibleEvent renamed(label->buddy(), QAccessible::NameChanged);
         QAccessible::updateAccessibility(&renamed);
+    }
+    for (const UnitOfBox& pair : unitsOfBoxes) {
+        QWidget* box = widgets.widget(pair.box);
+        if (pair.unit == changed && box) {
+            const QString unit = spokenUnit(textOf(widgets, pair.unit));
+            if (box->accessibleDescription() != unit) box->setAccessibleDescription(unit);
+        }
     }
     for (const EquationRow& row : equationRows) {
         if (!contains({row.operand, row.times, row.numerator, row.denominator, row.equals, row.result},
@@ -112,6 +151,24 @@ std::string plain(const QString& text)
 }
 
 }  // namespace
+
+QStringList shownSolutionSentences(const FormWidgets& widgets)
+{
+    QStringList sentences;
+    auto add = [&](Control result) {
+        const QLabel* label = labelOf(widgets, result);
+        if (label && label->isVisible()) sentences.append(label->accessibleDescription());
+    };
+    for (const EquationRow& row : equationRows) add(row.result);
+    add(answerBlock.answer);
+    return sentences;
+}
+
+QString spokenUnit(const QString& unit)
+{
+    static const QRegularExpression slash(QStringLiteral("\\s*/\\s*"));
+    return QString(unit).replace(slash, QStringLiteral(" per ")).simplified();
+}
 
 QString spokenOperator(const QString& sign)
 {

@@ -18,6 +18,7 @@
 // label: «500,000 times 0.5 Pounds per US$ equals 250,000 Pounds».
 
 #include <QString>
+#include <QStringList>
 
 #include "core/control_id.h"
 
@@ -26,15 +27,26 @@ namespace cambrel {
 class FormWidgets;
 
 // Makes every input the buddy of its caption label, and gives the two
-// deposit-rate boxes the heading above them as their description. Call
-// once, after the widgets exist.
+// deposit-rate boxes the heading above them as their description and the
+// payment-days list the due date that follows from it («due 7/24/97»).
+// Marks the lists and the drawings for the interfaces of
+// accessible_factory.h. Call once, after the widgets exist.
 void labelInputs(const FormWidgets& widgets);
 
 // After the caption of `changed` was set: tells a running screen reader
 // that the input it captions has a new name (Qt reports only the label's
-// own change), and when it belongs to an equation row or the answer block
-// of the solution panel, rewrites that sentence. Cheap for other controls.
+// own change); when it is the unit beside a box, describes the box by that
+// unit («Pounds per US$»); when it belongs to an equation row or the answer
+// block of the solution panel, rewrites that sentence. Cheap for other
+// controls.
 void afterCaptionChange(const FormWidgets& widgets, Control changed);
+
+// The sentences of the solution panel's rows and answer block that are on
+// view, top to bottom.
+QStringList shownSolutionSentences(const FormWidgets& widgets);
+
+// A unit as it is said: «Pounds/ US$» -> «Pounds per US$».
+QString spokenUnit(const QString& unit);
 
 // The words of the panel's operator signs, "X" -> "times", "=" -> "equals",
 // "+" -> "plus", "-" -> "minus"; any other sign as it stands.

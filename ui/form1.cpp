@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <QMenuBar>
 
+#include "accessible_factory.h"
 #include "core/form_design.h"
 #include "print_screen.h"
 #include "sheets_dialog.h"
@@ -28,8 +29,11 @@ int pixels(int twips)
     return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
+// Made first: Cambrel's accessible interfaces have to be in place before
+// a screen reader can ask for the first widget's.
 QWidget* makeClientArea(QWidget* window)
 {
+    installAccessibleInterfaces();
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("clientArea"));
     QPalette palette = client->palette();
@@ -49,7 +53,8 @@ Form1::Form1(DateSource today, QWidget* parent)
       controls_(widgets_),
       platform_(*this, std::move(today)),
       handlers_(controls_, platform_),
-      router_(widgets_, handlers_, platform_)
+      router_(widgets_, handlers_, platform_),
+      reader_(*this, widgets_)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));

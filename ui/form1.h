@@ -14,6 +14,7 @@
 //        ^
 //   EventRouter        widget signals, keys and focus -> handler events
 //   QtPlatform         message boxes, beep, today's date
+//   ScreenReaderSupport what a screen reader hears (screen_reader.h)
 //
 // The window itself only adds the menus, the placement and the icon.
 
@@ -23,6 +24,7 @@
 #include "form_widgets.h"
 #include "handlers/form_handlers.h"
 #include "qt_platform.h"
+#include "screen_reader.h"
 #include "widget_controls.h"
 
 namespace cambrel {
@@ -63,9 +65,10 @@ private:
     WidgetControls controls_;
     QtPlatform platform_;
     FormHandlers handlers_;
-    // Last, so it goes first: no widget event reaches the handlers while
+    // Late, so it goes early: no widget event reaches the handlers while
     // the window is taken down.
     EventRouter router_;
+    ScreenReaderSupport reader_;
 };
 
 }  // namespace cambrel

@@ -1,0 +1,65 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a screen reader that is running with the window hears, beyond the
+// names and descriptions of accessibility.h:
+//
+//   a list's new item      said as it is chosen with the keys (its text
+//                          reported as newly inserted)
+//   Problem                the problem and the question on show
+//   New Question           the question on show
+//   See Solution           each shown equation row and the answer block as
+//                          its sentence, top to bottom
+//   content that shows     reached fresh: a screen reader that met it while
+//                          hidden would keep it hidden (Qt 6.4 reports
+//                          "showing" changes but not "visible" ones, and a
+//                          reader keeps the states it read)
+//
+// All of it goes through Qt's accessibility events; the window itself,
+// its focus and its texts are left as they are.
+
+#include <QObject>
+#include <QStringList>
+
+#include "announcer.h"
+#include "core/control_id.h"
+
+class QWidget;
+
+namespace cambrel {
+
+class FormWidgets;
+
+class ScreenReaderSupport : public QObject {
+    Q_OBJECT
+
+public:
+    // Call once the widgets exist; the window owns the support.
+    ScreenReaderSupport(QWidget& window, const FormWidgets& widgets);
+
+    // What was last announced (for the tests).
+    QString lastAnnouncement() const { return announcer_->text(); }
+
+    // The texts said after each of the buttons, read from the window as it
+    // stands.
+    QStringList problemAndQuestion() const;
+    QStringList question() const;
+    QStringList solution() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void announceAfter(Control button, QStringList (ScreenReaderSupport::*texts)() const);
+
+    const FormWidgets& widgets_;
+    Announcer* announcer_;
+};
+
+// Gives the accessible objects of `shown` and everything in it new
+// identities, and tells a running screen reader that the old object left
+// its container and the new one came in.
+void renewAccessibleObjects(QWidget& shown);
+
+}  // namespace cambrel
