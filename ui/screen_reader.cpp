@@ -30,7 +30,7 @@ QStringList shownCaptions(const FormWidgets& widgets, Array array)
 }  // namespace
 
 ScreenReaderSupport::ScreenReaderSupport(QWidget& window, const FormWidgets& widgets)
-    : QObject(&window), widgets_(widgets), announcer_(new Announcer(window))
+    : widgets_(widgets), announcer_(new Announcer(window))
 {
     for (const auto& [control, w] : widgets.all()) w->installEventFilter(this);
     // A list tells its new item as text that came in; a reader says text

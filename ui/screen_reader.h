@@ -35,22 +35,18 @@ class ScreenReaderSupport : public QObject {
     Q_OBJECT
 
 public:
-    // Call once the widgets exist; the window owns the support.
+    // Once the widgets exist; the window holds it as a member.
     ScreenReaderSupport(QWidget& window, const FormWidgets& widgets);
-
-    // What was last announced (for the tests).
-    QString lastAnnouncement() const { return announcer_->text(); }
-
-    // The texts said after each of the buttons, read from the window as it
-    // stands.
-    QStringList problemAndQuestion() const;
-    QStringList question() const;
-    QStringList solution() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The texts said after each of the buttons, read from the window as it
+    // stands.
+    QStringList problemAndQuestion() const;
+    QStringList question() const;
+    QStringList solution() const;
     void announceAfter(Control button, QStringList (ScreenReaderSupport::*texts)() const);
 
     const FormWidgets& widgets_;

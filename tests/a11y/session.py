@@ -1,0 +1,171 @@
+# SPDX-FileCopyrightText: 2026 Cambrel developers
+# SPDX-License-Identifier: MIT
+"""A private desktop for accessibility tests: an X server on a free display,
+a session bus, the AT-SPI bus launcher and registry, all started here and
+stopped again, plus the program under test and keys typed into it.
+
+Nothing outside is used or touched: the runtime directory, the display and
+both buses belong to the session alone.
+"""
+
+import os
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+def _children_of(pid):
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat") as stat:
+                fields = stat.read().rsplit(")", 1)[1].split()
+        except OSError:
+            continue
+        if int(fields[1]) == pid:
+            found.append(int(entry))
+    return found
+
+
+def _wait_until(predicate, timeout, what):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.05)
+    raise RuntimeError(f"timed out waiting for {what}")
+
+
+class Session:
+    def __init__(self):
+        self.runtime = None
+        self.env = dict(os.environ)
+        self._processes = []  # Popen objects, stopped last first
+        self._pids = []  # forked daemons known by pid only
+        self.app = None
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.stop()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.stop()
+
+    def _spawn(self, args, **kwargs):
+        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        self._processes.append(process)
+        return process
+
+    def _start(self):
+        self.runtime = tempfile.mkdtemp(prefix="cambrel-a11y-")
+        os.chmod(self.runtime, 0o700)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+            self.env.pop(name, None)
+        self.env["XDG_RUNTIME_DIR"] = self.runtime
+        self.env["HOME"] = self.runtime
+        self.env["XDG_CONFIG_HOME"] = os.path.join(self.runtime, "config")
+        self.env["XDG_DATA_HOME"] = os.path.join(self.runtime, "data")
+        self.env["XDG_CACHE_HOME"] = os.path.join(self.runtime, "cache")
+        for name in ("XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"):
+            os.makedirs(self.env[name])
+        self.env.pop("QT_QPA_PLATFORM", None)
+
+        # The X server picks a free display and writes its number to us.
+        read_end, write_end = os.pipe()
+        log = open(os.path.join(self.runtime, "xvfb.log"), "w")
+        self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                    pass_fds=(write_end,), stdout=log, stderr=log)
+        os.close(write_end)
+        with os.fdopen(read_end) as pipe:
+            display = pipe.readline().strip()
+        if not display:
+            raise RuntimeError("the X server did not start")
+        self.env["DISPLAY"] = ":" + display
+
+        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
+                             env=self.env, capture_output=True, text=True, check=True).stdout.split("\n")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0].strip()
+        self._pids.append(int(out[1]))
+
+        self.launcher = self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
+                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+        def bus_ready():
+            return subprocess.run(["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply",
+                                   "/org/a11y/bus", "org.a11y.Bus.GetAddress"], env=self.env,
+                                  capture_output=True).returncode == 0
+
+        _wait_until(bus_ready, 20, "the accessibility bus")
+        self._spawn(["/usr/libexec/at-spi2-registryd"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.3)
+        # Clients in this process (pyatspi) use the private buses.
+        os.environ.update(self.env)
+
+    def start_program(self, binary, today="1997-04-24 10:00:00"):
+        """Starts Cambrel with accessibility on and a fixed today; returns once
+        its window is mapped and has the keyboard focus."""
+        env = dict(self.env)
+        env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        env["QT_ACCESSIBILITY"] = "1"
+        env["QT_QPA_PLATFORM"] = "xcb"
+        env["NO_FAKE_STAT"] = "1"
+        # libfaketime comes first in the sanitizer build too.
+        env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0").lstrip(":")
+        self.app_log = os.path.join(self.runtime, "cambrel.log")
+        log = open(self.app_log, "w")
+        self.app = subprocess.Popen(["faketime", today, binary], env=env, stdin=subprocess.DEVNULL,
+                                    stdout=log, stderr=log)
+        self._processes.append(self.app)
+        window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "cambrel"],
+                                env=self.env, capture_output=True, text=True, timeout=60).stdout.split()
+        if not window:
+            raise RuntimeError("the window did not show")
+        # No window manager here: give the window the keyboard focus.
+        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=self.env, check=True, timeout=30)
+        self.window = window[0]
+
+    def key(self, *keys):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True, timeout=30)
+
+    def type(self, text):
+        subprocess.run(["xdotool", "type", "--delay", "40", text], env=self.env, check=True, timeout=30)
+
+    def program_log(self):
+        try:
+            with open(self.app_log) as log:
+                return log.read()
+        except (AttributeError, OSError):
+            return ""
+
+    def stop(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                for child in _children_of(process.pid):
+                    try:
+                        os.kill(child, signal.SIGTERM)
+                    except ProcessLookupError:
+                        pass
+                process.terminate()
+                try:
+                    process.wait(5)
+                except subprocess.TimeoutExpired:
+                    process.kill()
+                    process.wait()
+        self._processes.clear()
+        for pid in self._pids:
+            try:
+                os.kill(pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+        self._pids.clear()
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+            self.runtime = None
