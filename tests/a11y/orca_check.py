@@ -155,6 +155,8 @@ def main():
             session.start_program(binary)
             position = 0
             for keys, expected in SCENARIO:
+                # Orca is left to finish with the last step's events.
+                time.sleep(0.5)
                 for key in keys:
                     session.key(key)
                     time.sleep(0.15)
