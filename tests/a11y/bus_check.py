@@ -87,6 +87,13 @@ class Reader:
         app = self.app()
         return app[0] if app is not None and app.childCount else None
 
+    def name(self, obj):
+        """The name, or "" for an object that is gone."""
+        try:
+            return obj.name
+        except Exception:  # noqa: BLE001 - GLib.GError from a path that is gone
+            return ""
+
     def role(self, obj):
         """The role, or None for an object that is gone (an event can outlive
         its source)."""
@@ -231,6 +238,9 @@ def steps(session, reader, pyatspi, binary):
     press("space")
     said = yield from wait_for(lambda: announcement_after(mark), "the problem said")
     check(said == PROBLEM + " " + QUESTION_A, f"after Problem: {said!r}")
+    # The frames that showed came into the window as new objects.
+    came = {reader.name(e[3]).strip() for e in reader.since(mark, "object:children-changed:add")}
+    check({"Problem", "Question"} <= came, f"frames reported as come after Problem: {sorted(came)}")
 
     # 4. Shown content found fresh, by a reader that met it hidden; hidden
     # content not found.
