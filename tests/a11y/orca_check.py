@@ -10,8 +10,9 @@ Tabs through the inputs of the start-up scenario, chooses another exporter
 and back, opens the problem, shows the solution of question a), reads the
 window by flat review, and has a fallback set by a message. Each step waits
 until its lines have been spoken, in order; other lines between them (key
-echo, Orca's own remarks) are allowed. Runs in a private desktop
-(session.py); nothing of the user's own Orca set-up is read or written.
+echo, Orca's own remarks) are allowed. Runs in a private desktop with a
+window manager (session.py); nothing of the user's own Orca set-up is read
+or written.
 """
 
 import os
@@ -121,7 +122,7 @@ def main():
         return 2
     binary = os.path.abspath(args[0])
     failure = None
-    with Session() as session:
+    with Session(window_manager=True) as session:
         debug_file = os.path.join(session.runtime, "orca-debug.txt")
         prefs = os.path.join(session.runtime, "orca")
         os.makedirs(prefs)

@@ -41,7 +41,10 @@ def _wait_until(predicate, timeout, what):
 
 
 class Session:
-    def __init__(self):
+    def __init__(self, window_manager=False):
+        """window_manager: run openbox, as a student's desktop would; without
+        it the window gets the keyboard focus from xdotool alone."""
+        self.window_manager = window_manager
         self.runtime = None
         self.env = dict(os.environ)
         self._processes = []  # Popen objects, stopped last first
@@ -89,6 +92,14 @@ class Session:
         if not display:
             raise RuntimeError("the X server did not start")
         self.env["DISPLAY"] = ":" + display
+        if self.window_manager:
+            self._spawn(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+            def managed():
+                return b"window id" in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+                                                      env=self.env, capture_output=True).stdout
+
+            _wait_until(managed, 20, "the window manager")
 
         out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
                              env=self.env, capture_output=True, text=True, check=True).stdout.split("\n")
@@ -128,8 +139,13 @@ class Session:
                                 env=self.env, capture_output=True, text=True, timeout=60).stdout.split()
         if not window:
             raise RuntimeError("the window did not show")
-        # No window manager here: give the window the keyboard focus.
-        subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=self.env, check=True, timeout=30)
+        if self.window_manager:
+            subprocess.run(["xdotool", "windowactivate", "--sync", window[0]], env=self.env, check=True,
+                           timeout=30)
+        else:
+            # No window manager: give the window the keyboard focus.
+            subprocess.run(["xdotool", "windowfocus", "--sync", window[0]], env=self.env, check=True,
+                           timeout=30)
         self.window = window[0]
 
     def key(self, *keys):
