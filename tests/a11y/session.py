@@ -8,12 +8,20 @@ Nothing outside is used or touched: the runtime directory, the display and
 both buses belong to the session alone.
 """
 
+import ctypes
 import os
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
+
+
+def _die_with_parent():
+    """In a child before exec: ends it when the test process dies, even by
+    SIGKILL (a test's time limit), so no server outlives the test."""
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None, use_errno=True).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def _children_of(pid):
@@ -48,7 +56,6 @@ class Session:
         self.runtime = None
         self.env = dict(os.environ)
         self._processes = []  # Popen objects, stopped last first
-        self._pids = []  # forked daemons known by pid only
         self.app = None
 
     def __enter__(self):
@@ -63,7 +70,8 @@ class Session:
         self.stop()
 
     def _spawn(self, args, **kwargs):
-        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, **kwargs)
+        process = subprocess.Popen(args, env=self.env, stdin=subprocess.DEVNULL, preexec_fn=_die_with_parent,
+                                   **kwargs)
         self._processes.append(process)
         return process
 
@@ -101,10 +109,12 @@ class Session:
 
             _wait_until(managed, 20, "the window manager")
 
-        out = subprocess.run(["dbus-daemon", "--session", "--fork", "--print-address=1", "--print-pid=1"],
-                             env=self.env, capture_output=True, text=True, check=True).stdout.split("\n")
-        self.env["DBUS_SESSION_BUS_ADDRESS"] = out[0].strip()
-        self._pids.append(int(out[1]))
+        bus = self._spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                          stdout=subprocess.PIPE, text=True)
+        address = bus.stdout.readline().strip()
+        if not address:
+            raise RuntimeError("the session bus did not start")
+        self.env["DBUS_SESSION_BUS_ADDRESS"] = address
 
         self.launcher = self._spawn(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"],
                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -133,7 +143,7 @@ class Session:
         self.app_log = os.path.join(self.runtime, "cambrel.log")
         log = open(self.app_log, "w")
         self.app = subprocess.Popen(["faketime", today, binary], env=env, stdin=subprocess.DEVNULL,
-                                    stdout=log, stderr=log)
+                                    stdout=log, stderr=log, preexec_fn=_die_with_parent)
         self._processes.append(self.app)
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "cambrel"],
                                 env=self.env, capture_output=True, text=True, timeout=60).stdout.split()
@@ -176,12 +186,6 @@ class Session:
                     process.kill()
                     process.wait()
         self._processes.clear()
-        for pid in self._pids:
-            try:
-                os.kill(pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-        self._pids.clear()
         if self.runtime:
             shutil.rmtree(self.runtime, ignore_errors=True)
             self.runtime = None
