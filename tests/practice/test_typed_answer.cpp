@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "service/typed_answer.h"
+
+namespace cambrel {
+namespace {
+
+struct Accepted {
+    const char* typed;
+    double value;
+};
+
+TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnitWord)
+{
+    const Accepted rows[] = {
+        {"253125", 253125},
+        {"253,125", 253125},
+        {"1,000,000", 1000000},
+        {"  253,125  ", 253125},
+        {"12,500.00", 12500},
+        {"12500.5", 12500.5},
+        {".5", 0.5},
+        {"5.", 5},
+        {"-3,676", -3676},
+        {"-0", 0},
+        {"253,125 Pounds", 253125},
+        {"253125pounds", 253125},
+        {"1 Pound", 1},
+        {"11,364 US$s", 11364},
+        {"100 Can Dollars", 100},
+        {"9.09%", 9.09},
+        {"10 %", 10},
+        {"0.0909", 0.0909},
+    };
+    for (const Accepted& row : rows) {
+        SCOPED_TRACE(row.typed);
+        const auto read = readTypedAnswer(row.typed);
+        ASSERT_TRUE(std::holds_alternative<double>(read));
+        EXPECT_DOUBLE_EQ(std::get<double>(read), row.value);
+        if (row.value == 0) EXPECT_FALSE(std::signbit(std::get<double>(read)));  // never "-0"
+    }
+}
+
+TEST(TypedAnswer, RefusesAnythingElseAndAsksForAnAnswerWhenEmpty)
+{
+    const char* unreadable[] = {"12,34",  "1.2.3",     "abc",        "253125 apples", "1,2345",   ",125",
+                                "125,",   "1,,000",    "25,3125",    "--5",           "5-",       "-",
+                                ".",      "1e5",       "Pounds",     "%",             "253 125",  "$253125",
+                                "10%%",   "ten",       "0x10",       "+5",            "1,000.5.0", "253125 US$ s"};
+    for (const char* typed : unreadable) {
+        SCOPED_TRACE(typed);
+        const auto read = readTypedAnswer(typed);
+        ASSERT_TRUE(std::holds_alternative<std::string_view>(read));
+        EXPECT_EQ(std::get<std::string_view>(read), "Write the amount as digits, for example 253,125 or 253125.");
+    }
+    for (const char* typed : {"", "   "}) {
+        const auto read = readTypedAnswer(typed);
+        ASSERT_TRUE(std::holds_alternative<std::string_view>(read));
+        EXPECT_EQ(std::get<std::string_view>(read), "Type your answer first.");
+    }
+}
+
+}  // namespace
+}  // namespace cambrel
