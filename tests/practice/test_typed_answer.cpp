@@ -41,7 +41,9 @@ TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnitWord)
         const auto read = readTypedAnswer(row.typed);
         ASSERT_TRUE(std::holds_alternative<double>(read));
         EXPECT_DOUBLE_EQ(std::get<double>(read), row.value);
-        if (row.value == 0) EXPECT_FALSE(std::signbit(std::get<double>(read)));  // never "-0"
+        if (row.value == 0) {
+            EXPECT_FALSE(std::signbit(std::get<double>(read)));  // never "-0"
+        }
     }
 }
 
