@@ -44,8 +44,8 @@ double unitOf(std::string_view caption, bool percent)
     int decimals = 0;
     const std::size_t point = caption.find('.');
     if (point != std::string_view::npos)
-        while (point + 1 + decimals < caption.size() && std::isdigit(static_cast<unsigned char>(
-                                                            caption[point + 1 + decimals])))
+        while (point + 1 + decimals < caption.size() &&
+               std::isdigit(static_cast<unsigned char>(caption[point + 1 + decimals])))
             ++decimals;
     return std::pow(10.0, -decimals) / (percent ? 100 : 1);
 }
@@ -105,16 +105,16 @@ AnswerVerdict judge(const PracticeQuestion& question, std::size_t box, const std
 std::string_view verdictName(Verdict verdict)
 {
     switch (verdict) {
-    case Verdict::Correct:
-        return "correct";
-    case Verdict::KnownMistake:
-        return "knownMistake";
-    case Verdict::Close:
-        return "close";
-    case Verdict::NotRightYet:
-        return "notRightYet";
-    case Verdict::NoAttempt:
-        break;
+        case Verdict::Correct:
+            return "correct";
+        case Verdict::KnownMistake:
+            return "knownMistake";
+        case Verdict::Close:
+            return "close";
+        case Verdict::NotRightYet:
+            return "notRightYet";
+        case Verdict::NoAttempt:
+            break;
     }
     return "noAttempt";
 }

@@ -34,9 +34,9 @@ std::string_view verdictName(Verdict verdict);
 
 // One answer box of the question.
 struct AskedAnswer {
-    Answer shown;       // the worked answer's figure and caption
-    std::string label;  // "Net cost, Pounds", "Annualized yield, %"
-    std::string name;   // "Net cost": names the box in feedback on two boxes
+    Answer shown;          // the worked answer's figure and caption
+    std::string label;     // "Net cost, Pounds", "Annualized yield, %"
+    std::string name;      // "Net cost": names the box in feedback on two boxes
     bool percent = false;  // typed in per cent, shown value a fraction
     double unit = 1;       // one unit of the last shown digit, in the shown value's terms
     std::string_view hint;
@@ -59,7 +59,7 @@ std::variant<PracticeQuestion, EntryError> preparePractice(const Scenario& scena
 struct AnswerVerdict {
     Verdict verdict = Verdict::NoAttempt;
     std::string sentence;
-    std::string_view mistake;  // the matched mistake's id, when there is one
+    std::string_view mistake;     // the matched mistake's id, when there is one
     std::optional<double> typed;  // the amount read, in the shown value's terms
 };
 

@@ -166,8 +166,8 @@ Figures abroadNotAnnualized(const Shown& s)
 {
     const double funds = readDouble(s.scenario.price).value_or(0);
     if (funds == 0) return {std::nullopt, std::nullopt};
-    return {std::nullopt, shownAmount(formatWithPattern(shownAmount(s.caption("lblProduct4")) / funds,
-                                                        Pattern::Percent))};
+    return {std::nullopt,
+            shownAmount(formatWithPattern(shownAmount(s.caption("lblProduct4")) / funds, Pattern::Percent))};
 }
 
 // ---- The catalogue ---------------------------------------------------------
@@ -392,17 +392,21 @@ std::vector<std::string_view> firstStepHints(Mode mode, int question)
 {
     if (mode == Mode::Traders) {
         switch (question) {
-        case 0:
-            return {"Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
+            case 0:
+                return {
+                    "Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
                     "he loses on that amount."};
-        case 1:
-            return {"Not right yet. Check row 1 first: the price times the expected spot rate; then the "
+            case 1:
+                return {
+                    "Not right yet. Check row 1 first: the price times the expected spot rate; then the "
                     "interest he earns on that amount."};
-        case 2:
-            return {"Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
+            case 2:
+                return {
+                    "Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
                     "the price earns abroad, sold forward."};
-        default:
-            return {"Not right yet. Check row 1 first: the price times the forward rate; then the interest "
+            default:
+                return {
+                    "Not right yet. Check row 1 first: the price times the forward rate; then the interest "
                     "he earns on that amount."};
         }
     }
@@ -410,9 +414,10 @@ std::vector<std::string_view> firstStepHints(Mode mode, int question)
         return {"Not right yet. Check row 1 first: the funds times the home rate, over 360/days.",
                 "Not right yet. Check row 2 first: the interest times 360/days, over the funds."};
     }
-    return {"Not right yet. Check row 1 first: the funds at the spot rate earn the target rate for the days; "
-            "then principal and interest are sold forward.",
-            "Not right yet. Check row 3 first: the net gain times 360/days, over the funds."};
+    return {
+        "Not right yet. Check row 1 first: the funds at the spot rate earn the target rate for the days; "
+        "then principal and interest are sold forward.",
+        "Not right yet. Check row 3 first: the net gain times 360/days, over the funds."};
 }
 
 std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question)

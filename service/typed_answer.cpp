@@ -27,7 +27,8 @@ std::string_view trimmed(std::string_view text)
 bool sameLetters(std::string_view a, std::string_view b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -44,8 +45,7 @@ bool isUnitWord(std::string_view word)
 // the right ("253,125", "1,000,000"); commas elsewhere are refused.
 bool isWholePart(std::string_view whole)
 {
-    if (whole.find(',') == std::string_view::npos)
-        return std::all_of(whole.begin(), whole.end(), isDigit);
+    if (whole.find(',') == std::string_view::npos) return std::all_of(whole.begin(), whole.end(), isDigit);
     const std::size_t lead = whole.find(',');
     if (lead == 0 || lead > 3) return false;
     for (std::size_t at = 0; at < whole.size(); ++at) {

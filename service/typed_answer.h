@@ -14,7 +14,8 @@
 namespace cambrel {
 
 inline constexpr std::string_view typeAnswerFirstText = "Type your answer first.";
-inline constexpr std::string_view writeAsDigitsText = "Write the amount as digits, for example 253,125 or 253125.";
+inline constexpr std::string_view writeAsDigitsText =
+    "Write the amount as digits, for example 253,125 or 253125.";
 
 // The number typed, or the message that asks for a readable one (one of the
 // two texts above).

@@ -10,6 +10,7 @@
 
 #include "accessible_factory.h"
 #include "core/form_design.h"
+#include "practice_window.h"
 #include "print_screen.h"
 #include "sheets_dialog.h"
 #include "solution_panel_picture.h"
@@ -100,6 +101,17 @@ void Form1::buildMenus()
     screen->setObjectName(QStringLiteral("mnuScreen"));
     // Prints on the default printer, or says where the page went instead.
     connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });
+
+    addPracticeItem(*this);
+}
+
+QMenu* Form1::studyMenu()
+{
+    if (study_ == nullptr) {
+        study_ = menuBar()->addMenu(QStringLiteral("STUDY"));
+        study_->setObjectName(QStringLiteral("mnuStudy"));
+    }
+    return study_;
 }
 
 // Built on first use, so start-up does not grow; kept afterwards with what

@@ -51,6 +51,9 @@ public:
     // The "Exercise Sheets…" dialog, built on first open; nullptr before.
     SheetsDialog* sheetsDialog() const { return sheets_; }
 
+    // The STUDY menu, right of PRINT, created on the first call.
+    QMenu* studyMenu();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -61,6 +64,7 @@ private:
 
     QWidget* client_;
     SheetsDialog* sheets_ = nullptr;
+    QMenu* study_ = nullptr;
     FormWidgets widgets_;
     WidgetControls controls_;
     QtPlatform platform_;

@@ -49,15 +49,17 @@ TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnitWord)
 
 TEST(TypedAnswer, RefusesAnythingElseAndAsksForAnAnswerWhenEmpty)
 {
-    const char* unreadable[] = {"12,34",  "1.2.3",     "abc",        "253125 apples", "1,2345",   ",125",
-                                "125,",   "1,,000",    "25,3125",    "--5",           "5-",       "-",
-                                ".",      "1e5",       "Pounds",     "%",             "253 125",  "$253125",
-                                "10%%",   "ten",       "0x10",       "+5",            "1,000.5.0", "253125 US$ s"};
+    const char* unreadable[] = {"12,34", "1.2.3",   "abc",       "253125 apples", "1,2345",
+                                ",125",  "125,",    "1,,000",    "25,3125",       "--5",
+                                "5-",    "-",       ".",         "1e5",           "Pounds",
+                                "%",     "253 125", "$253125",   "10%%",          "ten",
+                                "0x10",  "+5",      "1,000.5.0", "253125 US$ s"};
     for (const char* typed : unreadable) {
         SCOPED_TRACE(typed);
         const auto read = readTypedAnswer(typed);
         ASSERT_TRUE(std::holds_alternative<std::string_view>(read));
-        EXPECT_EQ(std::get<std::string_view>(read), "Write the amount as digits, for example 253,125 or 253125.");
+        EXPECT_EQ(std::get<std::string_view>(read),
+                  "Write the amount as digits, for example 253,125 or 253125.");
     }
     for (const char* typed : {"", "   "}) {
         const auto read = readTypedAnswer(typed);

@@ -457,7 +457,8 @@ private Q_SLOTS:
             heard << menu->text();
             for (QAction* item : menu->menu()->actions()) heard << item->text();
         }
-        QCOMPARE(heard, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen"}));
+        QCOMPARE(heard, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen", "STUDY",
+                                     "Practice"}));
         QAccessibleInterface* bar = accessible(f.window().menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("FILE"));

@@ -189,7 +189,8 @@ private Q_SLOTS:
                 QVERIFY(item->isEnabled());
             }
         }
-        QCOMPARE(titles, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen"}));
+        QCOMPARE(titles, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen", "STUDY",
+                                      "Practice"}));
     }
 
     // Creation alone gives the design-time state: nothing selected, boxes

@@ -1,0 +1,323 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "practice_window.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/due_date.h"
+#include "form1.h"
+#include "service/entry_rules.h"
+#include "service/generator.h"
+#include "window_entry.h"
+
+namespace cambrel {
+namespace {
+
+const QString noQuestionText = QStringLiteral("Click Problem, then answer the question here.");
+const QString unfinishedEditText = QStringLiteral("Finish the edit in the main window, then answer here.");
+const QString solutionOfferText = QStringLiteral("Show Solution shows the worked answer in the main window.");
+
+constexpr int windowWidth = 400;
+constexpr int gapToMain = 8;
+// Seeds a teacher can read out: five digits.
+constexpr int firstSeed = 10000;
+constexpr int seedLimit = 100000;
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+template <class W>
+W* named(W* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QPushButton* button(const QString& text, const char* name)
+{
+    return named(new QPushButton(text), name);
+}
+
+}  // namespace
+
+PracticeWindow::PracticeWindow(Form1& main)
+    : QWidget(&main, Qt::Window),
+      main_(main),
+      question_(named(new QLabel, "lblQuestion")),
+      answerLabels_{named(new QLabel, "lblAnswer_0"), named(new QLabel, "lblAnswer_1")},
+      answers_{named(new QLineEdit, "txtAnswer_0"), named(new QLineEdit, "txtAnswer_1")},
+      check_(button(QStringLiteral("Check"), "cmdCheck")),
+      showSolution_(button(QStringLiteral("Show Solution"), "cmdShowSolution")),
+      feedback_(named(new QLabel, "lblFeedback")),
+      score_(named(new QLabel, "lblScore")),
+      newExercise_(button(QStringLiteral("New Exercise"), "cmdNewExercise")),
+      seed_(named(new QLineEdit, "txtSeed")),
+      exercise_(named(new QLabel, "lblExercise"))
+{
+    setObjectName(QStringLiteral("frmPractice"));
+    setWindowTitle(QStringLiteral("Cambrel: Practice"));
+    setFixedWidth(windowWidth);
+
+    question_->setWordWrap(true);
+    feedback_->setWordWrap(true);
+    feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* answerGrid = new QGridLayout;
+    for (int i = 0; i < 2; ++i) {
+        answerLabels_[i]->setBuddy(answers_[i]);
+        answerGrid->addWidget(answerLabels_[i], i, 0);
+        answerGrid->addWidget(answers_[i], i, 1);
+        connect(answers_[i], &QLineEdit::returnPressed, this, [this] { check(); });
+    }
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(check_);
+    buttons->addWidget(showSolution_);
+    buttons->addStretch();
+    showSolution_->hide();
+
+    auto* seedLabel = named(new QLabel(QStringLiteral("Exercise number:")), "lblSeed");
+    seedLabel->setBuddy(seed_);
+    seed_->setAccessibleName(QStringLiteral("Exercise number"));
+    seed_->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), seed_));
+    seed_->setMaximumWidth(90);
+    auto* exerciseRow = new QHBoxLayout;
+    exerciseRow->addWidget(newExercise_);
+    exerciseRow->addWidget(seedLabel);
+    exerciseRow->addWidget(seed_);
+    exerciseRow->addStretch();
+    exerciseRow->addWidget(exercise_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question_);
+    layout->addLayout(answerGrid);
+    layout->addLayout(buttons);
+    layout->addWidget(feedback_);
+    layout->addWidget(score_);
+    layout->addStretch();
+    layout->addLayout(exerciseRow);
+
+    setTabOrder(answers_[0], answers_[1]);
+    setTabOrder(answers_[1], check_);
+    setTabOrder(check_, newExercise_);
+    setTabOrder(newExercise_, seed_);
+    setTabOrder(seed_, showSolution_);
+
+    connect(check_, &QPushButton::clicked, this, [this] { check(); });
+    connect(showSolution_, &QPushButton::clicked, this, [this] { showSolution(); });
+    connect(newExercise_, &QPushButton::clicked, this, [this] { newExercise(); });
+    connect(seed_, &QLineEdit::returnPressed, this, [this] { newExercise(); });
+
+    followMainWindow();
+    updateScore();
+    sync();
+}
+
+void PracticeWindow::open()
+{
+    if (!placed_) {
+        placeBesideMain();
+        placed_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void PracticeWindow::placeBesideMain()
+{
+    adjustSize();
+    const QRect mainFrame = main_.frameGeometry();
+    QPoint at(mainFrame.right() + 1 + gapToMain, mainFrame.top());
+    if (const QScreen* screen = main_.screen()) {
+        const QRect room = screen->availableGeometry();
+        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
+        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
+    }
+    move(at);
+}
+
+// Every change in the main window reaches it through one of its widgets'
+// signals or a focus move. The handlers run first (their connections were
+// made first); the reading waits until the event that caused it is done.
+void PracticeWindow::followMainWindow()
+{
+    QWidget& client = main_.clientArea();
+    for (auto* box : client.findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::textChanged, this, [this] { scheduleSync(); });
+    for (auto* list : client.findChildren<QComboBox*>())
+        connect(list, &QComboBox::currentIndexChanged, this, [this] { scheduleSync(); });
+    for (auto* b : client.findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::toggled, this, [this] { scheduleSync(); });
+    for (auto* b : client.findChildren<QAbstractButton*>())
+        connect(b, &QAbstractButton::clicked, this, [this] { scheduleSync(); });
+    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleSync(); });
+}
+
+void PracticeWindow::scheduleSync()
+{
+    if (syncPending_) return;
+    syncPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        syncPending_ = false;
+        sync();
+    });
+}
+
+bool PracticeWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) sync();
+    return QWidget::event(event);
+}
+
+PracticeWindow::View PracticeWindow::mainView() const
+{
+    const Controls& controls = main_.controls();
+    View v;
+    v.scenario = scenarioOf(controls);
+    v.mode = v.scenario.mode;
+    const bool modeChosen = controls.isSelected(ctl::optTraders) || controls.isSelected(ctl::optTreasurers);
+    if (!modeChosen || !controls.isShown(ctl::fraProblem)) return v;
+    const int first = v.mode == Mode::Traders ? 0 : 4;
+    for (int q = 0; q < questionCount(v.mode); ++q) {
+        if (!controls.isShown(ctl::lblQuestion(first + q))) continue;
+        v.question = q;
+        v.text = withPlainLineBreaks(controls.caption(ctl::lblQuestion(first + q)));
+        break;
+    }
+    return v;
+}
+
+void PracticeWindow::sync()
+{
+    const View now = mainView();
+    if (view_ && *view_ == now) return;
+    view_ = now;
+    startAttempt(now);
+}
+
+void PracticeWindow::startAttempt(const View& view)
+{
+    practice_.reset();
+    wrongTries_ = 0;
+    counted_ = false;
+    showSolution_->hide();
+    QString feedback;
+    if (view.question < 0) {
+        question_->setText(noQuestionText);
+    } else {
+        question_->setText(qs(view.text));
+        const CalendarDate today = readDate(view.scenario.date).value_or(CalendarDate{2000, 1, 1});
+        auto prepared = preparePractice(view.scenario, view.question, today);
+        if (auto* p = std::get_if<PracticeQuestion>(&prepared)) {
+            practice_ = std::move(*p);
+        } else {
+            feedback = unfinishedEditText;
+        }
+    }
+    const std::size_t boxes = practice_ ? practice_->answers.size() : 0;
+    for (std::size_t i = 0; i < 2; ++i) {
+        const bool used = i < boxes;
+        const QString label = used ? qs(practice_->answers[i].label) : QString();
+        answerLabels_[i]->setText(label);
+        answers_[i]->setAccessibleName(label);
+        answers_[i]->clear();
+        answerLabels_[i]->setVisible(used);
+        answers_[i]->setVisible(used);
+    }
+    check_->setEnabled(boxes > 0);
+    say(feedback);
+}
+
+void PracticeWindow::check()
+{
+    sync();
+    if (!practice_) return;
+    std::vector<std::string> typed;
+    for (std::size_t i = 0; i < practice_->answers.size(); ++i)
+        typed.push_back(answers_[i]->text().toStdString());
+    const CheckResult result = checkAnswers(*practice_, typed);
+    QString feedback = qs(result.sentence);
+    if (result.verdict != Verdict::NoAttempt) {
+        const bool right = result.verdict == Verdict::Correct;
+        if (!counted_) {
+            counted_ = true;
+            ++tried_;
+            if (right) ++rightFirstTime_;
+        }
+        if (!right && ++wrongTries_ >= 2) {
+            feedback += QStringLiteral("\n") + solutionOfferText;
+            showSolution_->show();
+        }
+        updateScore();
+    }
+    say(feedback);
+}
+
+void PracticeWindow::showSolution()
+{
+    if (auto* see = qobject_cast<QPushButton*>(windowWidget(main_, ctl::cmdSolution))) see->click();
+}
+
+void PracticeWindow::newExercise()
+{
+    bool typedSeed = false;
+    const quint64 typed = seed_->text().toULongLong(&typedSeed);
+    const std::uint64_t seed =
+        typedSeed ? typed
+                  : static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(firstSeed, seedLimit));
+    const Mode mode = main_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
+    const Scenario drawn = generateScenarios(seed, 1, mode).front();
+    seed_->clear();
+    exercise_->setText(QStringLiteral("Exercise %1").arg(seed));
+    enterAsTyped(main_, drawn);
+    // Back to the answers: the main window kept the focus while it was typed into.
+    activateWindow();
+    sync();
+    answers_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+// The verdict is announced by the feedback's accessible name, which carries
+// a name-change event to a screen reader.
+void PracticeWindow::say(const QString& feedback)
+{
+    feedback_->setText(feedback);
+    QString spoken = feedback;
+    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    feedback_->setAccessibleName(spoken);
+}
+
+void PracticeWindow::updateScore()
+{
+    score_->setText(QStringLiteral("Right at the first try: %1 of %2").arg(rightFirstTime_).arg(tried_));
+}
+
+void addPracticeItem(Form1& main)
+{
+    QAction* practice = main.studyMenu()->addAction(QStringLiteral("Practice"));
+    practice->setObjectName(QStringLiteral("mnuPractice"));
+    QObject::connect(practice, &QAction::triggered, &main, [&main] {
+        auto* window =
+            main.findChild<PracticeWindow*>(QStringLiteral("frmPractice"), Qt::FindDirectChildrenOnly);
+        if (window == nullptr) window = new PracticeWindow(main);
+        window->open();
+    });
+}
+
+}  // namespace cambrel
