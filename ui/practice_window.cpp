@@ -300,7 +300,10 @@ void PracticeWindow::say(const QString& feedback)
     feedback_->setText(feedback);
     QString spoken = feedback;
     spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    if (feedback_->accessibleName() == spoken) return;
     feedback_->setAccessibleName(spoken);
+    QAccessibleEvent changed(feedback_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void PracticeWindow::updateScore()

@@ -1,0 +1,259 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+// The practice window: built on first open beside the main window, it
+// follows the question on view there, checks typed answers, counts the
+// score, offers the solution and draws seeded exercises into the main window.
+#include <QAccessible>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include "core/scenario.h"
+#include "practice_fixture.h"
+#include "service/generator.h"
+#include "service/scenario_text.h"
+
+using namespace cambrel;
+using cambrel::test::PracticeFixture;
+using cambrel::test::WindowFixture;
+
+namespace {
+
+const QString noQuestion = QStringLiteral("Click Problem, then answer the question here.");
+
+void toMain(WindowFixture& f)
+{
+    f.window().activateWindow();
+    (void)QTest::qWaitForWindowActive(&f.window());
+}
+
+// The names of the widgets the Tab key visits from `first`, `count` presses.
+QStringList tabRound(QWidget* first, int count)
+{
+    first->setFocus(Qt::OtherFocusReason);
+    QStringList visited{first->objectName()};
+    for (int i = 0; i < count; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited << QApplication::focusWidget()->objectName();
+    }
+    return visited;
+}
+
+}  // namespace
+
+class PracticeTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void isBuiltOnFirstOpenBesideTheMainWindow()
+    {
+        WindowFixture f;
+        QVERIFY(f.isActive());
+        QVERIFY(!f.window().findChild<QWidget*>(QStringLiteral("frmPractice")));
+        // The offscreen screen is 800 pixels wide: room beside a narrowed window.
+        f.window().resize(300, f.window().height());
+        QMenu* study = f.window().findChild<QMenu*>(QStringLiteral("mnuStudy"));
+        QVERIFY(study);
+        QCOMPARE(study->title(), QStringLiteral("STUDY"));
+        QAction* item = f.window().findChild<QAction*>(QStringLiteral("mnuPractice"));
+        QCOMPARE(item->text(), QStringLiteral("Practice"));
+        item->trigger();
+        auto* practice = f.window().findChild<QWidget*>(QStringLiteral("frmPractice"));
+        QVERIFY(practice);
+        QVERIFY(practice->isWindow());
+        QVERIFY(practice->isVisible());
+        QCOMPARE(practice->windowTitle(), QStringLiteral("Cambrel: Practice"));
+        QVERIFY(practice->frameGeometry().left() > f.window().frameGeometry().right());
+        QCOMPARE(practice->frameGeometry().top(), f.window().frameGeometry().top());
+        // Choosing it again brings the same window to the front.
+        practice->hide();
+        item->trigger();
+        QCOMPARE(f.window().findChildren<QWidget*>(QStringLiteral("frmPractice")).size(), 1);
+        QVERIFY(practice->isVisible());
+        QCOMPARE(f.messages().unexpectedCount(), 0);
+    }
+
+    void followsTheQuestionOnViewInTheMainWindow()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        QCOMPARE(p.text("lblQuestion"), noQuestion);
+        QVERIFY(!p.answerBox(0)->isVisible());
+        QVERIFY(!p.button("cmdCheck")->isEnabled());
+
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QVERIFY(p.answerBox(0)->isVisible());
+        QVERIFY(!p.answerBox(1)->isVisible());
+        QCOMPARE(p.text("lblAnswer_0"), QStringLiteral("Net cost, Pounds"));
+        QCOMPARE(p.answerBox(0)->accessibleName(), QStringLiteral("Net cost, Pounds"));
+
+        p.main.click(ctl::cmdQuestion1);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(1));
+        QVERIFY(p.text("lblQuestion") != p.mainQuestion(0));
+
+        // The mode switch hides the questions; Problem shows treasurer a).
+        p.main.click(ctl::optTreasurers);
+        QTRY_COMPARE(p.text("lblQuestion"), noQuestion);
+        p.main.click(ctl::cmdProblem2);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(4));
+        QCOMPARE(p.text("lblAnswer_0"), QStringLiteral("Interest, US$s"));
+        QCOMPARE(p.text("lblAnswer_1"), QStringLiteral("Annualized yield, %"));
+        QVERIFY(p.answerBox(1)->isVisible());
+
+        // An edit in the main window: the answer follows the new funds,
+        // 400,000 x 0.10 / 4 = 10,000.00.
+        toMain(p.main);
+        p.main.type(ctl::txtPrice, QStringLiteral("400000"));
+        QTest::keyClick(p.main.box(ctl::txtPrice), Qt::Key_Tab);
+        p.bringToFront();
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(4));
+        p.type(0, QStringLiteral("10,000"));
+        p.answer(1, QStringLiteral("10%"));
+        QCOMPARE(p.feedback(),
+                 QStringLiteral("Interest: Right: 10,000.00 US$s.\nAnnualized yield: Right: 10.00%."));
+        QCOMPARE(p.main.messages().unexpectedCount(), 0);
+    }
+
+    void checksAndCountsTheFirstTries()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+
+        // Unreadable and empty answers are no attempt.
+        p.answer(0, QStringLiteral("12,34"));
+        QCOMPARE(p.feedback(), QStringLiteral("Write the amount as digits, for example 253,125 or 253125."));
+        p.answer(0, QString());
+        QCOMPARE(p.feedback(), QStringLiteral("Type your answer first."));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
+
+        // A known mistake first, then the right answer: tried, not right at first.
+        p.answer(0, QStringLiteral("250,000"));
+        QCOMPARE(
+            p.feedback(),
+            QStringLiteral("You left out the interest he loses by paying today: row 2 of the solution."));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 1"));
+        p.type(0, QStringLiteral("253,125"));
+        p.click("cmdCheck");
+        QCOMPARE(p.feedback(), QStringLiteral("Right: 253,125 Pounds."));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 1"));
+
+        // A new question is a new attempt, right at once.
+        p.main.click(ctl::cmdQuestion1);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(1));
+        QCOMPARE(p.answerBox(0)->text(), QString());
+        QCOMPARE(p.feedback(), QString());
+        p.bringToFront();
+        p.answer(0, QStringLiteral("251,812"));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 2"));
+        // Checking again changes no score.
+        p.answer(0, QStringLiteral("251,812"));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 2"));
+    }
+
+    void offersTheSolutionAfterTheSecondWrongTry()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.answer(0, QStringLiteral("300,000"));
+        QVERIFY(p.feedback().startsWith(QStringLiteral("Not right yet. Check row 1 first")));
+        QVERIFY(!p.button("cmdShowSolution")->isVisible());
+        p.answer(0, QStringLiteral("253,500"));
+        QCOMPARE(p.feedback(), QStringLiteral("Close: check your rounding and the number of days.\n"
+                                              "Show Solution shows the worked answer in the main window."));
+        QVERIFY(p.button("cmdShowSolution")->isVisible());
+        QCOMPARE(p.button("cmdShowSolution")->text(), QStringLiteral("Show Solution"));
+        QVERIFY(!p.main.find(ctl::fraSolution)->isVisible());
+        p.click("cmdShowSolution");
+        QVERIFY(p.main.find(ctl::fraSolution)->isVisible());
+        QCOMPARE(p.main.caption(ctl::lblAnswer), QStringLiteral("253,125 Pounds"));
+        // The question stays; the solution on show is no new attempt.
+        QTest::qWait(0);
+        QCOMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QVERIFY(p.button("cmdShowSolution")->isVisible());
+    }
+
+    void newExerciseTypesASeededScenarioIntoTheMainWindow()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        const Scenario drawn = generateScenarios(48213, 1, Mode::Traders).front();
+        QVERIFY(drawn != scenarioOf(p.main.controls()));
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        const auto boxes = p.main.messages().during([&] { p.click("cmdNewExercise"); });
+        QCOMPARE(boxes.size(), 0);
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        QCOMPARE(scenarioOf(p.main.controls()), drawn);
+        QVERIFY(p.main.isShown(ctl::lblQuestion(0)));
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QTRY_COMPARE(QApplication::activeWindow(), p.window);
+        QTRY_COMPARE(QApplication::focusWidget(), p.answerBox(0));
+
+        // The answer the main window shows for it is right here.
+        p.main.click(ctl::cmdSolution);
+        const QString shown = p.main.caption(ctl::lblAnswer);
+        p.bringToFront();
+        p.answer(0, shown);
+        QVERIFY2(p.feedback().startsWith(QStringLiteral("Right: ")), qPrintable(p.feedback()));
+
+        // Another exercise, drawn from a seed of its own, and the seed named.
+        p.click("cmdNewExercise");
+        const QRegularExpressionMatch named =
+            QRegularExpression(QStringLiteral("^Exercise (\\d{5})$")).match(p.text("lblExercise"));
+        QVERIFY2(named.hasMatch(), qPrintable(p.text("lblExercise")));
+        QCOMPARE(scenarioOf(p.main.controls()),
+                 generateScenarios(named.captured(1).toULongLong(), 1, Mode::Traders).front());
+        // The seed typed again replays the first.
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        QTest::keyClick(p.find<QLineEdit>("txtSeed"), Qt::Key_Return);
+        QCOMPARE(scenarioOf(p.main.controls()), drawn);
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        QCOMPARE(p.main.messages().unexpectedCount(), 0);
+    }
+
+    void newExerciseInTreasurerModeDrawsATreasurerScenario()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::optTreasurers);
+        p.bringToFront();
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("7"));
+        p.click("cmdNewExercise");
+        Scenario drawn = generateScenarios(7, 1, Mode::Treasurers).front();
+        QCOMPARE(scenarioOf(p.main.controls()), drawn);
+        QVERIFY(p.main.isShown(ctl::lblQuestion(4)));
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(4));
+        QVERIFY(p.answerBox(1)->isVisible());
+    }
+
+    void keyboardOrderNamesAndTheAnnouncedVerdict()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::optTreasurers);
+        p.main.click(ctl::cmdProblem2);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(4));
+        p.bringToFront();
+        QCOMPARE(tabRound(p.answerBox(0), 3),
+                 (QStringList{"txtAnswer_0", "txtAnswer_1", "cmdCheck", "cmdNewExercise"}));
+        QCOMPARE(p.answerBox(1)->accessibleName(), QStringLiteral("Annualized yield, %"));
+        QCOMPARE(p.find<QLineEdit>("txtSeed")->accessibleName(), QStringLiteral("Exercise number"));
+
+        p.type(0, QStringLiteral("12,500"));
+        p.answer(1, QStringLiteral("2.5"));
+        const QString verdict = QStringLiteral(
+            "Interest: Right: 12,500.00 US$s. Annualized yield: You did not annualize the yield: scale the "
+            "interest to a year, times 360/days, before dividing by the funds (row 2 of the solution).");
+        QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(p.find<QLabel>("lblFeedback"));
+        QVERIFY(feedback);
+        QCOMPARE(feedback->text(QAccessible::Name), verdict);
+    }
+};
+
+QTEST_MAIN(PracticeTest)
+#include "test_practice.moc"
