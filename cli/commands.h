@@ -12,5 +12,6 @@ namespace cambrel {
 Subcommand solveCommand();
 Subcommand sweepCommand();
 Subcommand generateCommand();
+Subcommand checkCommand();
 
 }  // namespace cambrel

@@ -13,6 +13,7 @@ std::span<const Subcommand> subcommands()
         solveCommand(),
         sweepCommand(),
         generateCommand(),
+        checkCommand(),
     };
     return table;
 }

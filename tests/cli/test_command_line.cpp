@@ -181,12 +181,73 @@ TEST(CommandLine, HelpAndVersion)
     EXPECT_TRUE(run.out.startsWith("cambrel ")) << run.out.toStdString();
     run = cambrel({"--help"});
     EXPECT_EQ(run.exitCode, 0);
-    for (const char* word : {"solve", "sweep", "generate", "Exit status"})
+    for (const char* word : {"solve", "sweep", "generate", "check", "Exit status"})
         EXPECT_TRUE(run.out.contains(word)) << word;
     run = cambrel({"solve", "--help"});
     EXPECT_EQ(run.exitCode, 0);
     for (const char* option : {"--expected-spot", "--exporter-rate", "--scenario", "--format"})
         EXPECT_TRUE(run.out.contains(option)) << option;
+}
+
+// ---- cambrel check ----------------------------------------------------------
+
+// The start-up scenario: trader a) is 253,125 Pounds; without the lost
+// interest of 250,000 x 0.05 / 4 it is 250,000.
+TEST(CommandLine, CheckPrintsTheVerdictItsSentenceAndTheMistake)
+{
+    Outcome run = cambrel({"check", "--date", "4/24/97", "--question", "a", "--answer", "250,000"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    QJsonObject result = json(run.out).object();
+    EXPECT_EQ(result["verdict"].toString(), "knownMistake");
+    EXPECT_EQ(result["mistake"].toString(), "lostInterestLeftOut");
+    EXPECT_EQ(result["sentence"].toString(),
+              "You left out the interest he loses by paying today: row 2 of the solution.");
+    EXPECT_EQ(result["answers"][0]["answer"].toString(), "253,125 Pounds");
+
+    run = cambrel({"check", "--question", "a", "--answer", "253126", "--format", "text"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Verdict: correct\nRight: 253,125 Pounds.\n");
+
+    // Treasurer b) from JSON on standard input: 11,364 US$s and 9.09 %.
+    run = cambrel({"check", "--question", "b", "--answer", "11,364 US$s", "--answer2", "10%"},
+                  R"({"mode": "treasurers"})");
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    result = json(run.out).object();
+    EXPECT_EQ(result["verdict"].toString(), "notRightYet");
+    EXPECT_TRUE(result["mistake"].isNull());
+    EXPECT_EQ(result["answers"][0]["verdict"].toString(), "correct");
+    EXPECT_EQ(result["answers"][1]["verdict"].toString(), "notRightYet");
+
+    // An answer that is no number is the check's own outcome, not bad input.
+    run = cambrel({"check", "--question", "c", "--answer", "12,34"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(json(run.out).object()["verdict"].toString(), "noAttempt");
+}
+
+TEST(CommandLine, CheckRefusesBadInputWithTwo)
+{
+    const struct {
+        QStringList arguments;
+        const char* says;
+    } rows[] = {
+        {{"check", "--answer", "1"}, "question:"},
+        {{"check", "--question", "e", "--answer", "1"}, "question: 'e'"},
+        {{"check", "--mode", "treasurers", "--question", "c", "--answer", "1"}, "question: 'c'"},
+        {{"check", "--question", "a"}, "answer:"},
+        {{"check", "--mode", "treasurers", "--question", "a", "--answer", "1"}, "answer2:"},
+        {{"check", "--question", "a", "--answer", "1", "--answer2", "5"}, "answer2:"},
+        {{"check", "--question", "a", "--answer", "1", "--spot", "0.5.1"}, "spot:"},
+        {{"check", "--question", "a", "--answer", "1", "--format", "xml"}, "format:"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.arguments.join(' ').toStdString());
+        const Outcome run = cambrel(row.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.out.isEmpty());
+        EXPECT_TRUE(run.err.contains(row.says)) << run.err.toStdString();
+    }
+    const Outcome array = cambrel({"check", "--question", "a", "--answer", "1"}, "[{}, {}]");
+    EXPECT_EQ(array.exitCode, 2);
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include "cli/commands.h"
+#include "cli/scenario_json.h"
+#include "service/answer_check.h"
+
+namespace cambrel {
+namespace {
+
+const QString questionOption = QStringLiteral("question");
+const QString answerOption = QStringLiteral("answer");
+const QString answer2Option = QStringLiteral("answer2");
+const QString formatOption = QStringLiteral("format");
+
+QString qt(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void addOptions(QCommandLineParser& parser)
+{
+    addScenarioOptions(parser);
+    parser.addOption(
+        {questionOption,
+         QStringLiteral("The question answered: a, b, c or d in trader mode, a or b in treasurer mode."),
+         QStringLiteral("letter")});
+    parser.addOption(
+        {answerOption,
+         QStringLiteral("The answer as typed: the net cost, the interest (treasurer a) or the net "
+                        "gain (treasurer b), such as 253,125 or \"253125 Pounds\"."),
+         QStringLiteral("amount")});
+    parser.addOption({answer2Option,
+                      QStringLiteral("The annualized yield of a treasurer question, in per cent: 10 or 10%."),
+                      QStringLiteral("percent")});
+    parser.addOption({formatOption, QStringLiteral("Print json (the default) or text."),
+                      QStringLiteral("format"), QStringLiteral("json")});
+}
+
+int questionIndex(const QCommandLineParser& parser, Mode mode)
+{
+    if (!parser.isSet(questionOption))
+        throw BadInput{QStringLiteral("question: give --question a, b, c or d")};
+    const QString letter = parser.value(questionOption).trimmed().toLower();
+    const int count = questionCount(mode);
+    const int index = letter.size() == 1 ? letter.at(0).unicode() - 'a' : -1;
+    if (index < 0 || index >= count) {
+        throw BadInput{QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
+                           .arg(parser.value(questionOption), qt(modeName(mode)), QChar('a' + count - 1))};
+    }
+    return index;
+}
+
+std::vector<std::string> typedAnswers(const QCommandLineParser& parser, std::size_t asked)
+{
+    if (!parser.isSet(answerOption)) throw BadInput{QStringLiteral("answer: give the answer with --answer")};
+    std::vector<std::string> typed{parser.value(answerOption).toStdString()};
+    if (asked == 2 && !parser.isSet(answer2Option)) {
+        throw BadInput{
+            QStringLiteral("answer2: this question also asks for the annualized yield: give --answer2")};
+    }
+    if (asked == 1 && parser.isSet(answer2Option)) {
+        throw BadInput{QStringLiteral("answer2: this question asks for one amount only")};
+    }
+    if (asked == 2) typed.push_back(parser.value(answer2Option).toStdString());
+    return typed;
+}
+
+QJsonValue mistakeJson(std::string_view id)
+{
+    return id.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(qt(id));
+}
+
+QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::string>& typed,
+                   const CheckResult& result)
+{
+    QJsonArray answers;
+    for (std::size_t i = 0; i < result.answers.size(); ++i) {
+        const AnswerVerdict& a = result.answers[i];
+        answers.append(QJsonObject{
+            {QStringLiteral("what"), qt(question.answers[i].shown.what)},
+            {QStringLiteral("label"), qt(question.answers[i].label)},
+            {QStringLiteral("typed"), qt(typed[i])},
+            {QStringLiteral("verdict"), qt(verdictName(a.verdict))},
+            {QStringLiteral("sentence"), qt(a.sentence)},
+            {QStringLiteral("mistake"), mistakeJson(a.mistake)},
+            {QStringLiteral("answer"), qt(question.answers[i].shown.text)},
+        });
+    }
+    return QJsonObject{
+        {QStringLiteral("mode"), qt(modeName(question.mode))},
+        {QStringLiteral("question"), QString(QChar('a' + question.question))},
+        {QStringLiteral("text"), qt(question.text)},
+        {QStringLiteral("verdict"), qt(verdictName(result.verdict))},
+        {QStringLiteral("sentence"), qt(result.sentence)},
+        {QStringLiteral("mistake"), mistakeJson(result.mistake)},
+        {QStringLiteral("answers"), answers},
+    };
+}
+
+int run(const QCommandLineParser& parser, QTextStream& out)
+{
+    const QString format = parser.value(formatOption);
+    if (format != QLatin1String("json") && format != QLatin1String("text")) {
+        throw BadInput{QStringLiteral("format: '%1' is neither json nor text").arg(format)};
+    }
+    const CalendarDate today = todayOnThisMachine();
+    const ScenarioInput input = readScenarios(parser, today);
+    if (input.isArray) throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
+    const Scenario& scenario = input.scenarios.front();
+    const int index = questionIndex(parser, scenario.mode);
+
+    auto prepared = preparePractice(scenario, index, today);
+    if (auto* error = std::get_if<EntryError>(&prepared)) throw BadInput{qt(error->message())};
+    const PracticeQuestion& question = std::get<PracticeQuestion>(prepared);
+    const std::vector<std::string> typed = typedAnswers(parser, question.answers.size());
+    const CheckResult result = checkAnswers(question, typed);
+
+    if (format == QLatin1String("text")) {
+        out << "Verdict: " << qt(verdictName(result.verdict)) << '\n' << qt(result.sentence) << '\n';
+        if (!result.mistake.empty()) out << "Mistake: " << qt(result.mistake) << '\n';
+        return exitSuccess;
+    }
+    out << QJsonDocument(toJson(question, typed, result)).toJson(QJsonDocument::Indented);
+    return exitSuccess;
+}
+
+}  // namespace
+
+Subcommand checkCommand()
+{
+    return {
+        "check", "Check a student's answer to one question: right, a known mistake, close or not right yet.",
+        "Checks the answer to one question of a scenario as the practice window does. The scenario is given "
+        "as "
+        "for solve (JSON on standard input or in the file of --scenario, each option below setting one "
+        "field). "
+        "The answer is right within one unit of the last digit the solution shows; a known mistake (a step "
+        "left out, the other country's rate, the spot rate in place of the forward, a 365-day year, ...) "
+        "within the same tolerance is named with the step of the solution to look at; close is within 0.5 %. "
+        "An answer that is no number gives the verdict noAttempt. Prints the verdict, its sentence and the "
+        "mistake's name; the exit code is 0 whatever the verdict, 2 on bad input.",
+        addOptions, run};
+}
+
+}  // namespace cambrel
