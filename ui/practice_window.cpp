@@ -33,6 +33,7 @@ const QString unfinishedEditText = QStringLiteral("Finish the edit in the main w
 const QString solutionOfferText = QStringLiteral("Show Solution shows the worked answer in the main window.");
 
 constexpr int windowWidth = 400;
+constexpr int answerBoxWidth = 140;
 constexpr int gapToMain = 8;
 // Seeds a teacher can read out: five digits.
 constexpr int firstSeed = 10000;
@@ -82,9 +83,12 @@ PracticeWindow::PracticeWindow(Form1& main)
     for (int i = 0; i < 2; ++i) {
         answerLabels_[i]->setBuddy(answers_[i]);
         answerGrid->addWidget(answerLabels_[i], i, 0);
-        answerGrid->addWidget(answers_[i], i, 1);
+        answers_[i]->setAlignment(Qt::AlignRight);
+        answers_[i]->setFixedWidth(answerBoxWidth);
+        answerGrid->addWidget(answers_[i], i, 1, Qt::AlignLeft);
         connect(answers_[i], &QLineEdit::returnPressed, this, [this] { check(); });
     }
+    answerGrid->setColumnStretch(2, 1);  // the boxes stay beside their labels
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(check_);
     buttons->addWidget(showSolution_);
@@ -298,6 +302,8 @@ void PracticeWindow::newExercise()
 void PracticeWindow::say(const QString& feedback)
 {
     feedback_->setText(feedback);
+    // The window grows and shrinks with the lines of the feedback.
+    adjustSize();
     QString spoken = feedback;
     spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
     if (feedback_->accessibleName() == spoken) return;

@@ -3,8 +3,11 @@
 #include "screenshot_tour.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTimer>
 
 #include "form1.h"
@@ -24,6 +27,43 @@ bool save(Form1& window, const QString& folder, const QString& file)
     return window.grab().save(QDir(folder).filePath(file));
 }
 
+// The two windows side by side, as they stand on the desktop, on a plain
+// grey ground; in device pixels, so a scaled run stays sharp.
+bool saveBeside(QWidget& left, QWidget& right, const QString& folder, const QString& file)
+{
+    QApplication::processEvents();
+    QPixmap a = left.grab();
+    QPixmap b = right.grab();
+    const qreal ratio = a.devicePixelRatio();
+    a.setDevicePixelRatio(1);
+    b.setDevicePixelRatio(1);
+    const int gap = static_cast<int>(12 * ratio);
+    QImage both(a.width() + gap + b.width(), std::max(a.height(), b.height()), QImage::Format_RGB32);
+    both.fill(QColor(0x80, 0x80, 0x80));
+    QPainter painter(&both);
+    painter.drawPixmap(0, 0, a);
+    painter.drawPixmap(a.width() + gap, 0, b);
+    painter.end();
+    return both.save(QDir(folder).filePath(file));
+}
+
+// The practice window beside the main window's treasurer question a), with
+// the verdict of an answer that forgot to annualize the yield.
+bool savePractice(Form1& window, const QString& folder)
+{
+    auto* item = window.findChild<QAction*>(QStringLiteral("mnuPractice"));
+    if (item == nullptr) return false;
+    item->trigger();
+    auto* practice = window.findChild<QWidget*>(QStringLiteral("frmPractice"));
+    auto* interest = practice ? practice->findChild<QLineEdit*>(QStringLiteral("txtAnswer_0")) : nullptr;
+    auto* yield = practice ? practice->findChild<QLineEdit*>(QStringLiteral("txtAnswer_1")) : nullptr;
+    if (interest == nullptr || yield == nullptr) return false;
+    interest->setText(QStringLiteral("12,500"));
+    yield->setText(QStringLiteral("2.5%"));
+    if (auto* check = practice->findChild<QAbstractButton*>(QStringLiteral("cmdCheck"))) check->click();
+    return saveBeside(window, *practice, folder, QStringLiteral("screenshot-practice.png"));
+}
+
 }  // namespace
 
 void startScreenshotTour(Form1& window, const QString& folder)
@@ -37,6 +77,11 @@ void startScreenshotTour(Form1& window, const QString& folder)
         click(window, "cmdProblem2");
         click(window, "cmdSolution");
         ok = save(window, folder, QStringLiteral("screenshot-treasurers.png")) && ok;
+        // See Solution's frame gives way to the question alone, as a student
+        // practising would have it.
+        click(window, "cmdQuestion2");
+        click(window, "cmdQuestion2");
+        ok = savePractice(window, folder) && ok;
         QApplication::exit(ok ? 0 : 1);
     });
 }
