@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
 
-// One keystroke in an input box of the real window, on Qt's offscreen
-// platform, with a solution on show: the key event goes through the event
-// router and the key handler into the line edit, whose change runs the
-// formatting run and writes every caption of the view.
+// One keystroke in an input box of the real window, and opening the practice
+// window, on Qt's offscreen platform. A keystroke is measured with a solution
+// on show: the key event goes through the event router and the key handler
+// into the line edit, whose change runs the formatting run and writes every
+// caption of the view.
 //
 // Each iteration types "1" at the end of the box or takes it back with
 // Backspace, so every keystroke changes the text and rebuilds the exercise
@@ -15,10 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QWindow>
+#include <memory>
 #include <stdexcept>
 
 #include "core/control_id.h"
@@ -110,6 +113,42 @@ BENCHMARK_CAPTURE(keystroke, price_trader_a, View::TraderA, ctl::txtPrice, false
 BENCHMARK_CAPTURE(keystroke, deposit_rate_treasurer_b, View::TreasurerB, ctl::txtDepositRate1, false);
 BENCHMARK_CAPTURE(keystroke, deposit_rate_trader_a_repaint, View::TraderA, ctl::txtDepositRate1, true);
 BENCHMARK_CAPTURE(keystroke, deposit_rate_treasurer_b_repaint, View::TreasurerB, ctl::txtDepositRate1, true);
+
+// Opening the practice window from STUDY > Practice: built (first open),
+// following the main window's question on view, shown and exposed. Each
+// iteration uses a fresh main window, started untimed, so every open is a
+// first one.
+void waitUntilExposed(QWidget& w)
+{
+    while (w.windowHandle() == nullptr || !w.windowHandle()->isExposed())
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void openPractice(benchmark::State& state, bool questionOnView)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto main = std::make_unique<cambrel::Form1>([] { return cambrel::CalendarDate{1997, 4, 24}; });
+        main->start();
+        waitUntilExposed(*main);
+        if (questionOnView) main->findChild<QAbstractButton*>(QStringLiteral("cmdProblem"))->click();
+        QApplication::processEvents();
+        QAction* item = main->findChild<QAction*>(QStringLiteral("mnuPractice"));
+        state.ResumeTiming();
+
+        item->trigger();
+        auto* practice = main->findChild<QWidget*>(QStringLiteral("frmPractice"));
+        waitUntilExposed(*practice);
+
+        state.PauseTiming();
+        main.reset();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK_CAPTURE(openPractice, no_question, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(openPractice, trader_a_on_view, true)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "cli/commands.h"
+#include "cli/qt_text.h"
 #include "cli/scenario_json.h"
 #include "service/answer_check.h"
 
@@ -14,11 +15,6 @@ const QString questionOption = QStringLiteral("question");
 const QString answerOption = QStringLiteral("answer");
 const QString answer2Option = QStringLiteral("answer2");
 const QString formatOption = QStringLiteral("format");
-
-QString qt(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void addOptions(QCommandLineParser& parser)
 {

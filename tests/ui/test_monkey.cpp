@@ -36,6 +36,7 @@
 #include "core/form_design.h"
 #include "core/numbers.h"
 #include "core/scenario.h"
+#include "monkey_support.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
@@ -44,23 +45,8 @@ using cambrel::test::WindowFixture;
 
 namespace {
 
-constexpr std::uint64_t defaultSeed = 19970424;
 constexpr int defaultEvents = 20000;
 constexpr std::size_t eventsShown = 30;
-
-std::uint64_t seedFromEnvironment()
-{
-    bool ok = false;
-    const std::uint64_t seed = qEnvironmentVariable("CAMBREL_MONKEY_SEED").toULongLong(&ok);
-    return ok ? seed : defaultSeed;
-}
-
-int eventsFromEnvironment()
-{
-    bool ok = false;
-    const int events = qEnvironmentVariableIntValue("CAMBREL_MONKEY_EVENTS", &ok);
-    return ok && events > 0 ? events : defaultEvents;
-}
 
 QString quoted(const QString& s)
 {
@@ -241,38 +227,25 @@ private:
     QPointer<QWidget> focusOwner_;
     QString focusEntryText_;
     std::map<QString, int> seen_;  // how often each check found something to check
+    std::optional<cambrel::test::QuietOffscreen> quiet_;
 };
 
 // --- the run ----------------------------------------------------------------
 
-namespace {
-
-QtMessageHandler testLogger = nullptr;
-
-// The offscreen platform's notes on what it cannot do (raise a window, grab
-// the keyboard) would fill the log thousands of times over.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (testLogger) testLogger(type, context, message);
-}
-
-}  // namespace
-
 void MonkeyTest::initTestCase()
 {
-    testLogger = qInstallMessageHandler(quietOffscreen);
+    quiet_.emplace();
 }
 
 void MonkeyTest::cleanupTestCase()
 {
-    qInstallMessageHandler(testLogger);
+    quiet_.reset();
 }
 
 void MonkeyTest::monkey()
 {
-    const std::uint64_t seed = seedFromEnvironment();
-    const int events = eventsFromEnvironment();
+    const std::uint64_t seed = cambrel::test::monkeySeedFromEnvironment();
+    const int events = cambrel::test::eventCountFromEnvironment("CAMBREL_MONKEY_EVENTS", defaultEvents);
     rng_.seed(seed);
     WindowFixture f;
     QVERIFY(f.isActive());

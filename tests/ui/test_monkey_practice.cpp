@@ -15,7 +15,6 @@
 //
 //   CAMBREL_MONKEY_SEED=n             run (or replay) seed n
 //   CAMBREL_PRACTICE_MONKEY_EVENTS=n  number of events, 2000 unless set
-#include <QScopeGuard>
 #include <QtTest>
 #include <algorithm>
 #include <cmath>
@@ -23,6 +22,7 @@
 #include <optional>
 #include <random>
 
+#include "monkey_support.h"
 #include "practice_fixture.h"
 #include "service/scenario_text.h"
 
@@ -32,25 +32,10 @@ using cambrel::test::PracticeFixture;
 
 namespace {
 
-constexpr std::uint64_t defaultSeed = 19970424;
 constexpr int defaultEvents = 2000;
 constexpr std::size_t eventsShown = 40;
 
 const QString noQuestion = QStringLiteral("Click Problem, then answer the question here.");
-
-std::uint64_t seedFromEnvironment()
-{
-    bool ok = false;
-    const std::uint64_t seed = qEnvironmentVariable("CAMBREL_MONKEY_SEED").toULongLong(&ok);
-    return ok ? seed : defaultSeed;
-}
-
-int eventsFromEnvironment()
-{
-    bool ok = false;
-    const int events = qEnvironmentVariableIntValue("CAMBREL_PRACTICE_MONKEY_EVENTS", &ok);
-    return ok && events > 0 ? events : defaultEvents;
-}
 
 // An answer caption of the main window's panel: its signed number, in the
 // terms typed (per cent for a yield), and one unit of its last digit.
@@ -118,26 +103,12 @@ private:
     int rightsChecked_ = 0;  // "Right" verdicts held against the main window
 };
 
-namespace {
-
-QtMessageHandler testLogger = nullptr;
-
-// The offscreen platform's notes on what it cannot do (raise a window)
-// would fill the log.
-void quietOffscreen(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support"))) return;
-    if (testLogger) testLogger(type, context, message);
-}
-
-}  // namespace
-
 void PracticeMonkeyTest::monkey()
 {
-    testLogger = qInstallMessageHandler(quietOffscreen);
-    const auto restoreLogger = qScopeGuard([] { qInstallMessageHandler(testLogger); });
-    const std::uint64_t seed = seedFromEnvironment();
-    const int events = eventsFromEnvironment();
+    const cambrel::test::QuietOffscreen quiet;
+    const std::uint64_t seed = cambrel::test::monkeySeedFromEnvironment();
+    const int events =
+        cambrel::test::eventCountFromEnvironment("CAMBREL_PRACTICE_MONKEY_EVENTS", defaultEvents);
     rng_.seed(seed);
     PracticeFixture p;
     QVERIFY(p.isReady());
