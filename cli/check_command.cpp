@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "cli/commands.h"
+#include "cli/output_format.h"
 #include "cli/qt_text.h"
 #include "cli/scenario_json.h"
 #include "service/answer_check.h"
@@ -14,7 +15,6 @@ namespace {
 const QString questionOption = QStringLiteral("question");
 const QString answerOption = QStringLiteral("answer");
 const QString answer2Option = QStringLiteral("answer2");
-const QString formatOption = QStringLiteral("format");
 
 void addOptions(QCommandLineParser& parser)
 {
@@ -31,8 +31,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({answer2Option,
                       QStringLiteral("The annualized yield of a treasurer question, in per cent: 10 or 10%."),
                       QStringLiteral("percent")});
-    parser.addOption({formatOption, QStringLiteral("Print json (the default) or text."),
-                      QStringLiteral("format"), QStringLiteral("json")});
+    addFormatOption(parser, QStringLiteral("text"));
 }
 
 int questionIndex(const QCommandLineParser& parser, Mode mode)
@@ -98,10 +97,7 @@ QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::stri
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("json") && format != QLatin1String("text")) {
-        throw BadInput{QStringLiteral("format: '%1' is neither json nor text").arg(format)};
-    }
+    const bool textFormat = wantsOtherFormat(parser, QStringLiteral("text"));
     const CalendarDate today = todayOnThisMachine();
     const ScenarioInput input = readScenarios(parser, today);
     if (input.isArray) throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
@@ -114,7 +110,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     const std::vector<std::string> typed = typedAnswers(parser, question.answers.size());
     const CheckResult result = checkAnswers(question, typed);
 
-    if (format == QLatin1String("text")) {
+    if (textFormat) {
         out << "Verdict: " << qt(verdictName(result.verdict)) << '\n' << qt(result.sentence) << '\n';
         if (!result.mistake.empty()) out << "Mistake: " << qt(result.mistake) << '\n';
         return exitSuccess;

@@ -4,27 +4,22 @@
 #include <QJsonDocument>
 
 #include "cli/commands.h"
+#include "cli/output_format.h"
 #include "cli/scenario_json.h"
 #include "cli/text_output.h"
 
 namespace cambrel {
 namespace {
 
-const QString formatOption = QStringLiteral("format");
-
 void addOptions(QCommandLineParser& parser)
 {
     addScenarioOptions(parser);
-    parser.addOption({formatOption, QStringLiteral("Print json (the default) or text."),
-                      QStringLiteral("format"), QStringLiteral("json")});
+    addFormatOption(parser, QStringLiteral("text"));
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("json") && format != QLatin1String("text")) {
-        throw BadInput{QStringLiteral("format: '%1' is neither json nor text").arg(format)};
-    }
+    const bool textFormat = wantsOtherFormat(parser, QStringLiteral("text"));
     const CalendarDate today = todayOnThisMachine();
     const ScenarioInput input = readScenarios(parser, today);
     std::vector<Solution> solutions;
@@ -37,7 +32,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         solutions.push_back(std::move(std::get<Solution>(solved)));
     }
 
-    if (format == QLatin1String("text")) {
+    if (textFormat) {
         for (std::size_t i = 0; i < solutions.size(); ++i) {
             if (i > 0) out << '\n';
             if (input.isArray) out << "Scenario " << i + 1 << '\n';

@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 
 #include "cli/commands.h"
+#include "cli/output_format.h"
 #include "cli/qt_text.h"
 #include "cli/scenario_json.h"
 #include "service/decimal_text.h"
@@ -11,7 +12,6 @@
 namespace cambrel {
 namespace {
 
-const QString formatOption = QStringLiteral("format");
 const QString parameterOption = QStringLiteral("parameter");
 const QString fromOption = QStringLiteral("from");
 const QString toOption = QStringLiteral("to");
@@ -34,8 +34,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({pointsOption,
                       QStringLiteral("How many points, both ends included (default 11; not for days)."),
                       QStringLiteral("count"), QStringLiteral("11")});
-    parser.addOption({formatOption, QStringLiteral("Print json (the default) or csv."),
-                      QStringLiteral("format"), QStringLiteral("json")});
+    addFormatOption(parser, QStringLiteral("csv"));
     addScenarioOptions(parser, true);
 }
 
@@ -90,10 +89,7 @@ void writeCsv(const FieldInfo& field, const std::vector<SweepPoint>& points, QTe
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("json") && format != QLatin1String("csv")) {
-        throw BadInput{QStringLiteral("format: '%1' is neither json nor csv").arg(format)};
-    }
+    const bool csvFormat = wantsOtherFormat(parser, QStringLiteral("csv"));
     if (!parser.isSet(parameterOption))
         throw BadInput{QStringLiteral("parameter: a sweep needs --parameter")};
     const FieldInfo& field = sweptField(parser);
@@ -119,7 +115,7 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         throw BadInput{QString::fromStdString(error->message())};
     const auto& points = std::get<std::vector<SweepPoint>>(swept);
 
-    if (format == QLatin1String("csv")) {
+    if (csvFormat) {
         writeCsv(field, points, out);
         return exitSuccess;
     }
