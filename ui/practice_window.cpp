@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -135,6 +136,13 @@ PracticeWindow::PracticeWindow(Form1& main)
 
 void PracticeWindow::open()
 {
+    // The score counts from the window's opening: a closed window starts afresh.
+    if (closed_) {
+        closed_ = false;
+        rightFirstTime_ = 0;
+        tried_ = 0;
+        updateScore();
+    }
     if (!placed_) {
         placeBesideMain();
         placed_ = true;
@@ -188,6 +196,12 @@ bool PracticeWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) sync();
     return QWidget::event(event);
+}
+
+void PracticeWindow::closeEvent(QCloseEvent* event)
+{
+    closed_ = true;
+    QWidget::closeEvent(event);
 }
 
 PracticeWindow::View PracticeWindow::mainView() const
@@ -274,9 +288,11 @@ void PracticeWindow::check()
     say(feedback);
 }
 
+// As a click on See Solution would: an edit left open in the main window is
+// finished first, so the solution shown is the one checked against.
 void PracticeWindow::showSolution()
 {
-    if (auto* see = qobject_cast<QPushButton*>(windowWidget(main_, ctl::cmdSolution))) see->click();
+    clickAsStudent(main_, ctl::cmdSolution);
 }
 
 void PracticeWindow::newExercise()

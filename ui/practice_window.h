@@ -42,6 +42,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct View {
@@ -83,6 +84,7 @@ private:
     int tried_ = 0;
     bool syncPending_ = false;
     bool placed_ = false;
+    bool closed_ = false;
 };
 
 // The item "Practice" (mnuPractice) of the main window's STUDY menu; the

@@ -48,6 +48,15 @@ QWidget* windowWidget(Form1& window, Control control)
     return window.findChild<QWidget*>(QString::fromStdString(objectName(control)));
 }
 
+void clickAsStudent(Form1& window, Control button)
+{
+    auto* target = qobject_cast<QPushButton*>(windowWidget(window, button));
+    if (target == nullptr || !target->isVisible() || !target->isEnabled()) return;
+    bringToFront(window);
+    target->setFocus(Qt::MouseFocusReason);
+    if (QApplication::focusWidget() == target) target->click();
+}
+
 void enterAsTyped(Form1& window, const Scenario& scenario)
 {
     bringToFront(window);

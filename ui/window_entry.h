@@ -19,6 +19,12 @@ class Form1;
 // The main window's widget of a control, by its object name.
 QWidget* windowWidget(Form1& window, Control control);
 
+// Clicks a button of the main window as the mouse would: the window comes to
+// the front and the button takes the focus first, so the focus-loss rule of
+// the box left runs; a rule that keeps the focus (an unfinished date) keeps
+// the click from happening, as it does for a real one.
+void clickAsStudent(Form1& window, Control button);
+
 // The scenario's mode must be the window's: only the texts are entered.
 void enterAsTyped(Form1& window, const Scenario& scenario);
 

@@ -178,6 +178,44 @@ private Q_SLOTS:
         QVERIFY(p.button("cmdShowSolution")->isVisible());
     }
 
+    // The student left "0" in the importer's rate box and went to practise:
+    // the box's rule will make it 0.0001 once it is left, and the answer is
+    // checked for that, 250,000 + 250,000 x 0.0001 / 4 = 250,006.25. Show
+    // Solution finishes the edit, so the solution shown is the one checked.
+    void showSolutionFinishesAnEditLeftOpen()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        toMain(p.main);
+        p.main.type(ctl::txtDepositRate1, QStringLiteral("0"));
+        p.bringToFront();
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.answer(0, QStringLiteral("250,006"));
+        QCOMPARE(p.feedback(), QStringLiteral("Right: 250,006 Pounds."));
+        p.answer(0, QStringLiteral("1"));
+        p.answer(0, QStringLiteral("2"));
+        p.click("cmdShowSolution");
+        QCOMPARE(p.main.text(ctl::txtDepositRate1), QStringLiteral("0.0001"));
+        QVERIFY(p.main.find(ctl::fraSolution)->isVisible());
+        QCOMPARE(p.main.caption(ctl::lblAnswer), QStringLiteral("250,006 Pounds"));
+        QCOMPARE(p.main.messages().unexpectedCount(), 0);
+    }
+
+    void theScoreStartsAfreshWhenTheWindowIsOpenedAgain()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.answer(0, QStringLiteral("253,125"));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 1"));
+        p.window->close();
+        p.main.window().findChild<QAction*>(QStringLiteral("mnuPractice"))->trigger();
+        QVERIFY(p.window->isVisible());
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
+    }
+
     void newExerciseTypesASeededScenarioIntoTheMainWindow()
     {
         PracticeFixture p;
