@@ -72,7 +72,13 @@ Form1::Form1(DateSource today, QWidget* parent)
     placeNearTopLeft();
 }
 
-Form1::~Form1() = default;
+// The windows opened from the menus read this window's controls: they go
+// first, while the controls are still there.
+Form1::~Form1()
+{
+    for (QWidget* child : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (child->isWindow()) delete child;
+}
 
 void Form1::start()
 {

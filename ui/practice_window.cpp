@@ -171,15 +171,23 @@ void PracticeWindow::placeBesideMain()
 void PracticeWindow::followMainWindow()
 {
     QWidget& client = main_.clientArea();
+    const auto later = [this] { scheduleSync(); };
     for (auto* box : client.findChildren<QLineEdit*>())
-        connect(box, &QLineEdit::textChanged, this, [this] { scheduleSync(); });
+        follows_.push_back(connect(box, &QLineEdit::textChanged, this, later));
     for (auto* list : client.findChildren<QComboBox*>())
-        connect(list, &QComboBox::currentIndexChanged, this, [this] { scheduleSync(); });
-    for (auto* b : client.findChildren<QAbstractButton*>())
-        connect(b, &QAbstractButton::toggled, this, [this] { scheduleSync(); });
-    for (auto* b : client.findChildren<QAbstractButton*>())
-        connect(b, &QAbstractButton::clicked, this, [this] { scheduleSync(); });
-    connect(qApp, &QApplication::focusChanged, this, [this] { scheduleSync(); });
+        follows_.push_back(connect(list, &QComboBox::currentIndexChanged, this, later));
+    for (auto* b : client.findChildren<QAbstractButton*>()) {
+        follows_.push_back(connect(b, &QAbstractButton::toggled, this, later));
+        follows_.push_back(connect(b, &QAbstractButton::clicked, this, later));
+    }
+    follows_.push_back(connect(qApp, &QApplication::focusChanged, this, later));
+}
+
+// The focus moves while the widgets go: nothing may reach this window once
+// it is being taken down.
+PracticeWindow::~PracticeWindow()
+{
+    for (const QMetaObject::Connection& c : follows_) disconnect(c);
 }
 
 void PracticeWindow::scheduleSync()

@@ -17,6 +17,7 @@
 
 #include <QWidget>
 #include <optional>
+#include <vector>
 
 #include "service/answer_check.h"
 
@@ -31,6 +32,7 @@ class Form1;
 class PracticeWindow : public QWidget {
 public:
     explicit PracticeWindow(Form1& main);
+    ~PracticeWindow() override;
 
     // Shows the window beside the main window (first time) and brings it to
     // the front.
@@ -76,6 +78,7 @@ private:
     QLineEdit* seed_;
     QLabel* exercise_;
 
+    std::vector<QMetaObject::Connection> follows_;
     std::optional<View> view_;
     std::optional<PracticeQuestion> practice_;
     int wrongTries_ = 0;
