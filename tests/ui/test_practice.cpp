@@ -202,6 +202,33 @@ private Q_SLOTS:
         QCOMPARE(p.main.messages().unexpectedCount(), 0);
     }
 
+    // A text the window does not take as it stands (a date half typed) gives
+    // no question to check until the edit is done.
+    void anUnfinishedEditTakesNoAnswer()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        toMain(p.main);
+        p.main.type(ctl::txtTodaysDate, QStringLiteral("4/2"));
+        QCOMPARE(p.main.text(ctl::txtTodaysDate), QStringLiteral("4/2"));
+        p.bringToFront();
+        QTRY_COMPARE(p.feedback(), QStringLiteral("Finish the edit in the main window, then answer here."));
+        QCOMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QVERIFY(!p.answerBox(0)->isVisible());
+        QVERIFY(!p.button("cmdCheck")->isEnabled());
+        // Put right, the question takes answers again: at a spot of 0.4,
+        // 200,000 + 200,000 x 0.05 / 4 = 202,500.
+        toMain(p.main);
+        QTest::keyClicks(p.main.box(ctl::txtTodaysDate), QStringLiteral("4/97"));
+        p.main.type(ctl::txtSpot, QStringLiteral("0.4"));
+        QTest::keyClick(p.main.box(ctl::txtSpot), Qt::Key_Tab);
+        p.bringToFront();
+        QTRY_VERIFY(p.answerBox(0)->isVisible());
+        p.answer(0, QStringLiteral("202,500"));
+        QCOMPARE(p.feedback(), QStringLiteral("Right: 202,500 Pounds."));
+    }
+
     void theScoreStartsAfreshWhenTheWindowIsOpenedAgain()
     {
         PracticeFixture p;
