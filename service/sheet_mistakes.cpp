@@ -4,23 +4,9 @@
 
 #include <memory>
 
-// The mistakes live with the practice check; a build of the service that
-// does not have them yet still writes quizzes, without wrong answers.
-#if __has_include("service/mistakes.h")
 #include "service/mistakes.h"
-#define CAMBREL_HAS_MISTAKES 1
-#else
-#define CAMBREL_HAS_MISTAKES 0
-#endif
 
 namespace cambrel {
-
-bool practiceMistakesKnown()
-{
-    return CAMBREL_HAS_MISTAKES == 1;
-}
-
-#if CAMBREL_HAS_MISTAKES
 
 MistakeSource practiceMistakes()
 {
@@ -45,14 +31,5 @@ MistakeSource practiceMistakes()
         return mistakes;
     };
 }
-
-#else
-
-MistakeSource practiceMistakes()
-{
-    return noKnownMistakes;
-}
-
-#endif
 
 }  // namespace cambrel

@@ -332,7 +332,6 @@ private Q_SLOTS:
     // the mistake's sentence, after the right answer of its part.
     void theQuizCarriesThePracticeChecksMistakes()
     {
-        if (!practiceMistakesKnown()) QSKIP("this build of the service has no known mistakes yet");
         QTemporaryDir folder;
         const SheetSetup set{4, 606, std::nullopt};
         SheetJobSetup setup = setupFor(folder.path(), set, {SheetFile::Quiz});
