@@ -10,6 +10,7 @@
 // of the form. Geometry is in twips (15 twips make one pixel at 96 dpi),
 // measured from the container's top-left corner.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -58,6 +59,20 @@ std::span<const ControlDesign> formDesign();
 
 // The row of one control; every control of control_id.h but the menus has one.
 const ControlDesign& designOf(Control c);
+
+// The menu bar: its menus in order, each followed by its entries.
+struct MenuDesign {
+    Control control;
+    ControlId menu;  // the menu an entry is in; windowContainer for a menu of the bar
+    std::string_view caption;
+};
+
+inline constexpr std::array menuDesign{
+    MenuDesign{ControlId::mnuFile, windowContainer, "FILE"},
+    MenuDesign{ControlId::mnuExit, ControlId::mnuFile, "Exit"},
+    MenuDesign{ControlId::mnuPrint, windowContainer, "PRINT"},
+    MenuDesign{ControlId::mnuScreen, ControlId::mnuPrint, "Print Screen"},
+};
 
 struct WindowDesign {
     std::string_view caption = "Fenwary:  Corvane";

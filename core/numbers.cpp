@@ -10,6 +10,8 @@
 #include <limits>
 #include <system_error>
 
+#include "real_chars.h"
+
 namespace cambrel {
 
 namespace {
@@ -65,7 +67,7 @@ std::optional<Real> readReal(std::string_view text)
     // through a wider type first would round twice.
     Real magnitude = 0;
     const auto [end, error] =
-        std::from_chars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed);
+        realFromChars(text.data(), text.data() + text.size(), magnitude, std::chars_format::fixed);
     if (error == std::errc::result_out_of_range) {
         const std::string_view wholePart = text.substr(0, text.find('.'));
         if (wholePart.find_first_not_of('0') != std::string_view::npos) {
@@ -96,8 +98,8 @@ ExactDecimal exactDecimal(double value)
     // takes 53 - exponent decimals to write out.
     const int decimals = std::clamp(std::numeric_limits<double>::digits - exponent, 0, mostDecimals);
     std::array<char, 1400> buffer{};
-    const auto written = std::to_chars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
-                                       std::chars_format::fixed, decimals);
+    const auto written = realToChars(buffer.data(), buffer.data() + buffer.size(), std::fabs(value),
+                                     std::chars_format::fixed, decimals);
     const std::string_view text(buffer.data(), static_cast<std::size_t>(written.ptr - buffer.data()));
     const std::size_t pointAt = text.find('.');
     ExactDecimal exact;
@@ -173,7 +175,7 @@ std::string shortestPlainText(Real value, int maxDigits)
         const bool carried = roundDigits(exact, first + static_cast<std::size_t>(count), digits);
         text = sign + positionalText(digits, exact.pointAt + (carried ? 1 : 0));
         Real readBack = 0;
-        const auto read = std::from_chars(text.data(), text.data() + text.size(), readBack);
+        const auto read = realFromChars(text.data(), text.data() + text.size(), readBack);
         if (read.ec == std::errc{} && readBack == value) {
             return text;
         }

@@ -14,30 +14,11 @@
 #include "core/form_design.h"
 #include "core/solution_panel.h"
 #include "form_widgets.h"
+#include "handlers/screen_reader.h"
 #include "service/panel_sentences.h"
 
 namespace cambrel {
 namespace {
-
-struct CaptionedInput {
-    LabelRef label;
-    Control input;
-};
-
-// Each input with the label that captions it on the form.
-constexpr std::array captionedInputs{
-    CaptionedInput{ctl::Label2, ctl::txtTodaysDate},
-    CaptionedInput{ctl::Label4, ctl::cboPaymentDays},
-    CaptionedInput{ctl::Label3, ctl::txtDueDate},
-    CaptionedInput{ctl::Label5, ctl::txtSpot},
-    CaptionedInput{ctl::Label6, ctl::txtForward},
-    CaptionedInput{ctl::Label12, ctl::txtExSpot},
-    CaptionedInput{ctl::lblSalePrice, ctl::txtPrice},
-    CaptionedInput{ctl::lblExporter, ctl::cboExporter},
-    CaptionedInput{ctl::lblImporter, ctl::cboImporter},
-    CaptionedInput{ctl::lblDepositRate2, ctl::txtDepositRate2},
-    CaptionedInput{ctl::lblDepositRate1, ctl::txtDepositRate1},
-};
 
 // Each box with the label beside it that gives its unit.
 struct UnitOfBox {
@@ -84,14 +65,11 @@ void labelInputs(const FormWidgets& widgets)
         QWidget* input = widgets.widget(pair.input);
         if (label && input) label->setBuddy(input);
     }
-    // The deposit-rate labels name only a country («US:»); the heading over
-    // both boxes says what they hold.
-    QString heading = QString::fromUtf8(designOf(ctl::Label7).caption.data(),
-                                        static_cast<qsizetype>(designOf(ctl::Label7).caption.size()))
-                          .trimmed();
+    const std::string_view designed = designOf(depositRatesHeading).caption;
+    QString heading = QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size())).trimmed();
     if (heading.endsWith(QLatin1Char(':'))) heading.chop(1);
-    for (Control box : {Control(ctl::txtDepositRate2), Control(ctl::txtDepositRate1)}) {
-        if (QWidget* widget = widgets.widget(box)) widget->setAccessibleDescription(heading);
+    for (Control box : headedInputs) {
+        if (QWidget* w = widgets.widget(box)) w->setAccessibleDescription(heading);
     }
     // The payment days are heard with the due date they give.
     auto* due = qobject_cast<QLineEdit*>(widgets.widget(ctl::txtDueDate));

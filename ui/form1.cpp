@@ -30,6 +30,15 @@ int pixels(int twips)
     return (twips + twipsPerPixel / 2) / twipsPerPixel;
 }
 
+QString menuCaption(ControlId id)
+{
+    for (const MenuDesign& m : menuDesign) {
+        if (m.control.id == id)
+            return QString::fromUtf8(m.caption.data(), static_cast<qsizetype>(m.caption.size()));
+    }
+    return {};
+}
+
 // Made first: Cambrel's accessible interfaces have to be in place before
 // a screen reader can ask for the first widget's.
 QWidget* makeClientArea(QWidget* window)
@@ -92,18 +101,18 @@ void Form1::buildMenus()
     // The menu bar stays in the window, so the client area starts below it
     // on every desktop.
     menuBar()->setNativeMenuBar(false);
-    QMenu* file = menuBar()->addMenu(QStringLiteral("FILE"));
+    QMenu* file = menuBar()->addMenu(menuCaption(ControlId::mnuFile));
     file->setObjectName(QStringLiteral("mnuFile"));
     QAction* sheets = file->addAction(QStringLiteral("Exercise Sheets…"));
     sheets->setObjectName(QStringLiteral("mnuSheets"));
     connect(sheets, &QAction::triggered, this, [this] { openSheets(); });
-    QAction* exit = file->addAction(QStringLiteral("Exit"));
+    QAction* exit = file->addAction(menuCaption(ControlId::mnuExit));
     exit->setObjectName(QStringLiteral("mnuExit"));
     connect(exit, &QAction::triggered, this, [] { QApplication::quit(); });
 
-    QMenu* print = menuBar()->addMenu(QStringLiteral("PRINT"));
+    QMenu* print = menuBar()->addMenu(menuCaption(ControlId::mnuPrint));
     print->setObjectName(QStringLiteral("mnuPrint"));
-    QAction* screen = print->addAction(QStringLiteral("Print Screen"));
+    QAction* screen = print->addAction(menuCaption(ControlId::mnuScreen));
     screen->setObjectName(QStringLiteral("mnuScreen"));
     // Prints on the default printer, or says where the page went instead.
     connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });

@@ -1,0 +1,327 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+// Writes the browser edition's page from the window's design table: one
+// element per control, with the control's object name as its id, and a style
+// sheet that places, sizes, stacks and colours each one as the design says.
+//
+// Usage: cambrel_web_layout INDEX_HTML STYLE_CSS BASE_CSS
+//   BASE_CSS is the hand-written look shared by all controls (fonts,
+//   borders of each kind, the menus, the message box, printing); the
+//   generated rules follow it in STYLE_CSS.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/form_design.h"
+#include "handlers/platform.h"
+#include "handlers/screen_reader.h"
+
+namespace cambrel::web {
+namespace {
+
+int pixels(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
+std::string escaped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\r':
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string colour(Rgb c)
+{
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%02x%02x%02x", c.red, c.green, c.blue);
+    return buffer;
+}
+
+bool isDrawing(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Line || kind == ControlKind::Rectangle;
+}
+
+const ControlDesign* containerOf(const ControlDesign& d)
+{
+    return d.container == windowContainer ? nullptr : &designOf(Control{d.container});
+}
+
+// The input that a label captions, if any.
+const CaptionedInput* captioning(Control label)
+{
+    const auto* it = std::ranges::find_if(
+        captionedInputs, [label](const CaptionedInput& p) { return Control(p.label) == label; });
+    return it == captionedInputs.end() ? nullptr : it;
+}
+
+class Generator {
+public:
+    Generator()
+    {
+        const auto rows = formDesign();
+        // Front to back within each container: the first row gets the
+        // highest place. Drawings lie behind every control of their
+        // container, the rectangle behind every drawing.
+        int n = static_cast<int>(rows.size());
+        for (int i = 0; i < n; ++i) {
+            const ControlDesign& d = rows[static_cast<std::size_t>(i)];
+            const int base = d.kind == ControlKind::Rectangle ? 0 : isDrawing(d.kind) ? 200 : 400;
+            stack_[d.control] = base + (n - i);
+        }
+    }
+
+    std::string html() const;
+    std::string css() const;
+
+private:
+    void element(std::ostringstream& out, const ControlDesign& d, int depth) const;
+    void rule(std::ostringstream& out, const ControlDesign& d) const;
+
+    std::map<Control, int> stack_;
+};
+
+std::string indent(int depth)
+{
+    return std::string(static_cast<std::size_t>(depth) * 2, ' ');
+}
+
+void Generator::element(std::ostringstream& out, const ControlDesign& d, int depth) const
+{
+    const std::string id = objectName(d.control);
+    const std::string caption = escaped(d.caption);
+    const std::string hidden = d.shown ? "" : " hidden";
+    const std::string tab = " tabindex=\"" + std::to_string(d.tabIndex + 1) + "\"";
+    out << indent(depth);
+    switch (d.kind) {
+        case ControlKind::Frame: {
+            out << "<div id=\"" << id << "\" class=\"frame\" role=\"group\" aria-labelledby=\"" << id
+                << "-caption\"" << hidden << ">\n"
+                << indent(depth + 1) << "<span class=\"caption\" id=\"" << id << "-caption\">" << caption
+                << "</span>\n";
+            for (const ControlDesign& member : formDesign()) {
+                if (member.container == d.control.id) element(out, member, depth + 1);
+            }
+            out << indent(depth) << "</div>\n";
+            return;
+        }
+        case ControlKind::Label: {
+            const CaptionedInput* captioned = captioning(d.control);
+            const char* tag = captioned ? "label" : "div";
+            out << "<" << tag << " id=\"" << id << "\" class=\"label\"";
+            if (captioned) out << " for=\"" << objectName(captioned->input) << "\"";
+            out << hidden << ">" << caption << "</" << tag << ">\n";
+            return;
+        }
+        case ControlKind::TextBox: {
+            out << "<input type=\"text\" id=\"" << id
+                << "\" class=\"textbox\" autocomplete=\"off\" spellcheck=\"false\"";
+            out << (d.tabStop ? tab : " tabindex=\"-1\"");
+            if (d.locked) out << " readonly";
+            if (std::ranges::find(headedInputs, d.control) != headedInputs.end()) {
+                out << " aria-describedby=\"" << objectName(depositRatesHeading) << "\"";
+            }
+            out << hidden << ">\n";
+            return;
+        }
+        case ControlKind::List:
+            out << "<select id=\"" << id << "\" class=\"list\"" << tab << hidden << "></select>\n";
+            return;
+        case ControlKind::Option:
+            // The option group is the frame it lies in: one tab stop, the
+            // arrow keys move between its members.
+            out << "<label class=\"option\" id=\"" << id << "-box\"" << hidden
+                << "><input type=\"radio\" id=\"" << id << "\" name=\"" << objectName(Control{d.container})
+                << "\"" << tab << "><span id=\"" << id << "-caption\">" << caption << "</span></label>\n";
+            return;
+        case ControlKind::Button:
+            out << "<button type=\"button\" id=\"" << id << "\" class=\"button\"" << tab << hidden << ">"
+                << caption << "</button>\n";
+            return;
+        case ControlKind::Line:
+            out << "<div id=\"" << id << "\" class=\"line\" role=\"presentation\"" << hidden << "></div>\n";
+            return;
+        case ControlKind::Rectangle:
+            out << "<div id=\"" << id << "\" class=\"rectangle\" role=\"presentation\"" << hidden
+                << "></div>\n";
+            return;
+        case ControlKind::Menu:
+            return;
+    }
+}
+
+void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
+{
+    const std::string id = objectName(d.control);
+    const std::string selector = d.kind == ControlKind::Option ? "#" + id + "-box" : "#" + id;
+    out << selector << " { z-index: " << stack_.at(d.control) << "; ";
+    if (d.kind == ControlKind::Line) {
+        // A line is a one-pixel bar from its first end point, turned
+        // towards the second.
+        const int x1 = pixels(d.x), y1 = pixels(d.y), x2 = pixels(d.x2), y2 = pixels(d.y2);
+        const double dx = x2 - x1, dy = y2 - y1;
+        const double length = std::hypot(dx, dy) + 1;
+        const double degrees = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
+        char buffer[160];
+        std::snprintf(buffer, sizeof buffer,
+                      "left: %dpx; top: %dpx; width: %.2fpx; transform: rotate(%.4fdeg); }\n", x1, y1, length,
+                      degrees);
+        out << buffer;
+        return;
+    }
+    const int left = pixels(d.x), top = pixels(d.y), width = pixels(d.width), height = pixels(d.height);
+    if (d.kind == ControlKind::Label && d.autoSize) {
+        // The label fits its text; a right-aligned one keeps its right edge.
+        if (d.rightAligned) {
+            const ControlDesign* in = containerOf(d);
+            const int containerWidth = in ? pixels(in->width) : pixels(windowDesign.clientWidth);
+            out << "right: " << containerWidth - (left + width) << "px; ";
+        } else {
+            out << "left: " << left << "px; ";
+        }
+        out << "top: " << top << "px; min-height: " << height << "px; ";
+    } else {
+        out << "left: " << left << "px; top: " << top << "px; width: " << width << "px; height: " << height
+            << "px; ";
+    }
+    if (d.kind == ControlKind::Label) {
+        out << "white-space: " << (d.autoSize ? "pre" : "pre-wrap") << "; ";
+        if (d.rightAligned) out << "text-align: right; ";
+        if (d.border) out << "border: 1px solid #000; ";
+    }
+    if (d.kind == ControlKind::TextBox && d.rightAligned) out << "text-align: right; ";
+    if (d.bold) out << "font-weight: bold; ";
+    if (d.background) out << "background-color: " << colour(*d.background) << "; ";
+    if (d.foreground) out << "color: " << colour(*d.foreground) << "; ";
+    out << "}\n";
+    if (d.kind == ControlKind::Frame && d.bold) out << "#" << id << " > .caption { font-weight: bold; }\n";
+}
+
+std::string Generator::html() const
+{
+    std::ostringstream out;
+    out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        // Its own script, its own WebAssembly and style sheet; nothing else,
+        // from anywhere.
+        << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
+           "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; "
+           "base-uri 'none'; form-action 'none'\">\n"
+        << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
+        << "<meta name=\"referrer\" content=\"no-referrer\">\n"
+        << "<title>" << escaped(windowDesign.caption) << "</title>\n"
+        << "<link rel=\"stylesheet\" href=\"style.css\">\n"
+        << "<script src=\"cambrel.js\" defer></script>\n"
+        << "</head>\n<body>\n"
+        << "<div id=\"Form1\" aria-busy=\"true\">\n"
+        << "  <div id=\"menuBar\" role=\"menubar\" aria-label=\"" << escaped(windowDesign.caption) << "\">\n";
+    for (const MenuDesign& menu : menuDesign) {
+        if (menu.menu != windowContainer) continue;
+        const std::string id = objectName(menu.control);
+        out << "    <div class=\"menu\">\n"
+            << "      <button type=\"button\" id=\"" << id << "\" class=\"menu-title\" role=\"menuitem\" "
+            << "aria-haspopup=\"menu\" aria-expanded=\"false\" tabindex=\"-1\">" << escaped(menu.caption)
+            << "</button>\n"
+            << "      <div class=\"menu-entries\" role=\"menu\" aria-labelledby=\"" << id << "\" hidden>\n";
+        for (const MenuDesign& entry : menuDesign) {
+            if (entry.menu != menu.control.id) continue;
+            out << "        <button type=\"button\" id=\"" << objectName(entry.control)
+                << "\" class=\"menu-entry\" role=\"menuitem\" tabindex=\"-1\">" << escaped(entry.caption)
+                << "</button>\n";
+        }
+        out << "      </div>\n    </div>\n";
+    }
+    out << "  </div>\n  <div id=\"clientArea\">\n";
+    for (const ControlDesign& d : formDesign()) {
+        if (d.container == windowContainer) element(out, d, 2);
+    }
+    out << "  </div>\n</div>\n";
+    // The message box: a modal dialog with the program's title, the stop
+    // icon where the message has one, and one OK button.
+    out << "<dialog id=\"messageBox\" role=\"alertdialog\" aria-modal=\"true\" "
+           "aria-labelledby=\"messageTitle\" "
+           "aria-describedby=\"messageText\">\n"
+        << "  <div id=\"messageTitle\" class=\"title-bar\">" << escaped(messageTitle) << "</div>\n"
+        << "  <div class=\"message-body\"><div id=\"messageIcon\" class=\"stop-icon\" role=\"img\" "
+           "aria-label=\"Stop\" hidden></div><p id=\"messageText\"></p></div>\n"
+        << "  <form method=\"dialog\" class=\"message-buttons\"><button id=\"messageOk\" "
+           "value=\"ok\">OK</button></form>\n"
+        << "</dialog>\n"
+        // What the page shows once the program has ended: a page may not
+        // close a tab it did not open.
+        << "<template id=\"endedPage\"><p id=\"ended\" role=\"status\">Cambrel has ended. You can close this "
+           "tab.</p></template>\n"
+        << "</body>\n</html>\n";
+    return out.str();
+}
+
+std::string Generator::css() const
+{
+    std::ostringstream out;
+    out << "\n/* Generated from the window's design table. */\n"
+        << "#clientArea { width: " << pixels(windowDesign.clientWidth)
+        << "px; height: " << pixels(windowDesign.clientHeight)
+        << "px; background-color: " << colour(windowDesign.background) << "; }\n"
+        << "#Form1 { width: " << pixels(windowDesign.clientWidth) << "px; }\n"
+        << "@page { size: " << pixels(windowDesign.clientWidth) << "px " << pixels(windowDesign.clientHeight)
+        << "px; margin: 0; }\n";
+    for (const ControlDesign& d : formDesign()) rule(out, d);
+    return out.str();
+}
+
+bool write(const std::string& path, const std::string& text)
+{
+    std::ofstream file(path, std::ios::binary);
+    file << text;
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+}  // namespace cambrel::web
+
+int main(int argc, char** argv)
+{
+    if (argc != 4) {
+        std::cerr << "usage: cambrel_web_layout INDEX_HTML STYLE_CSS BASE_CSS\n";
+        return 2;
+    }
+    std::ifstream baseFile(argv[3], std::ios::binary);
+    if (!baseFile) {
+        std::cerr << "cannot read " << argv[3] << "\n";
+        return 1;
+    }
+    std::ostringstream base;
+    base << baseFile.rdbuf();
+    const cambrel::web::Generator generator;
+    if (!cambrel::web::write(argv[1], generator.html()) ||
+        !cambrel::web::write(argv[2], base.str() + generator.css())) {
+        std::cerr << "cannot write the page\n";
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,298 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "page.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/form_design.h"
+#include "core/solution_panel.h"
+#include "service/panel_sentences.h"
+
+namespace cambrel::web {
+namespace {
+
+constexpr int firstPrintable = 32;
+// An arriving text is read this far at most: a huge clipboard cannot make
+// thousands of beeps. No box takes more than a few characters anyway.
+constexpr std::size_t longestReading = 256;
+
+std::string withLineFeeds(std::string text)
+{
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+// The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
+std::vector<char32_t> codePoints(std::string_view text, std::size_t most)
+{
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size() && points.size() < most;) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
+            points.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+        points.push_back(cp);
+        i += static_cast<std::size_t>(length);
+    }
+    return points;
+}
+
+std::string utf8(char32_t cp)
+{
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+// Line breaks, tabs and other control characters are layout of a pasted
+// text, not typing.
+bool isPrintable(char32_t cp)
+{
+    return cp >= firstPrintable && !(cp >= 0x7F && cp < 0xA0);
+}
+
+TextBoxRef asTextBox(Control c)
+{
+    return {c.id, c.index};
+}
+
+std::string sentenceOf(const Controls& c, const EquationRow& row)
+{
+    return rowSentence(c.caption(row.operand), c.caption(row.times), c.caption(row.numerator),
+                       c.caption(row.denominator), c.caption(row.equals), c.caption(row.result));
+}
+
+std::string sentenceOf(const Controls& c, const AnswerBlock& block)
+{
+    return answerSentence(c.caption(block.top), c.caption(block.topUnit), c.caption(block.sign),
+                          c.caption(block.bottom), c.caption(block.bottomUnit), c.caption(block.answer));
+}
+
+}  // namespace
+
+Page::Page(PagePlatform::DateSource today) : platform_(std::move(today)), handlers_(controls_, platform_)
+{
+    for (const ControlDesign& d : formDesign()) byName_.emplace(objectName(d.control), d.control);
+    controls_.onChange = [this](Control c) { handlers_.change(c); };
+    controls_.onClick = [this](Control c) { handlers_.click(c); };
+    controls_.onFocusRequest = [this](Control c) { moveFocus(c); };
+}
+
+void Page::start()
+{
+    handlers_.load();
+    handlers_.firstShown();
+}
+
+std::optional<Control> Page::find(const std::string& name) const
+{
+    auto it = byName_.find(name);
+    if (it == byName_.end()) return std::nullopt;
+    return it->second;
+}
+
+void Page::moveFocus(Control to)
+{
+    // A focus-loss handler that moves the focus decides where it ends up.
+    if (leaving_) {
+        redirect_ = to;
+        return;
+    }
+    const Control from = controls_.focus();
+    if (to == from) return;
+    leaving_ = true;
+    redirect_.reset();
+    handlers_.lostFocus(from);
+    leaving_ = false;
+    if (redirect_) to = *std::exchange(redirect_, std::nullopt);
+    controls_.takeFocus(to);
+    if (to.id == ControlId::optTraders || to.id == ControlId::optTreasurers) {
+        const OptionRef option{to.id, to.index};
+        if (!controls_.isSelected(option)) controls_.selectOption(option);
+    }
+    handlers_.gotFocus(to);
+}
+
+void Page::focusMoved(const std::string& name)
+{
+    if (auto c = find(name)) moveFocus(*c);
+}
+
+void Page::click(const std::string& name)
+{
+    const auto c = find(name);
+    if (!c) return;
+    const ControlKind kind = controlKind(c->id);
+    if (kind == ControlKind::Option) {
+        // The option was selected when it took the focus; the browser may
+        // have ticked it on its own, so the page redraws both.
+        controls_.markChanged(ctl::optTraders);
+        controls_.markChanged(ctl::optTreasurers);
+        return;
+    }
+    if (kind != ControlKind::Button) return;
+    // The press gave this button the focus first; when the rule of the
+    // control left sent the focus elsewhere, the click does not go on.
+    if (controls_.focus() != *c || !controls_.isEnabled({c->id, c->index}) || !controls_.isShown(*c)) return;
+    handlers_.click(*c);
+}
+
+void Page::chooseItem(const std::string& name, int index)
+{
+    const auto c = find(name);
+    if (!c || controlKind(c->id) != ControlKind::List) return;
+    const ListRef list{c->id, c->index};
+    controls_.markChanged(list);
+    const int count = static_cast<int>(controls_.listItems(list).size());
+    if (controls_.focus() != *c || index < -1 || index >= count) return;
+    controls_.setListIndex(list, index);
+}
+
+bool Page::hasRoom(TextBoxRef box, std::size_t textLength) const
+{
+    const int limit = designOf(box).maxLength;
+    return limit <= 0 || textLength <= static_cast<std::size_t>(limit);
+}
+
+int Page::typeKey(const std::string& name, int code, int selectionStart, int selectionEnd)
+{
+    const auto c = find(name);
+    if (!c) return code;
+    const ControlKind kind = controlKind(c->id);
+    if (kind != ControlKind::TextBox) return kind == ControlKind::List ? handlers_.keyPress(*c, code) : code;
+    const TextBoxRef box = asTextBox(*c);
+    const std::string text = controls_.text(box);
+    const auto start = std::min(static_cast<std::size_t>(std::max(selectionStart, 0)), text.size());
+    const auto end = std::clamp(static_cast<std::size_t>(std::max(selectionEnd, 0)), start, text.size());
+    controls_.setSelectedText(box, text.substr(start, end - start));
+    const int received = handlers_.keyPress(*c, code);
+    // The typing limit applies after the key handler has taken the key.
+    if (received >= firstPrintable && !hasRoom(box, text.size() - (end - start) + utf8(received).size()))
+        return 0;
+    return received;
+}
+
+void Page::edited(const std::string& name, const std::string& text)
+{
+    const auto c = find(name);
+    if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return;
+    controls_.setText(asTextBox(*c), text);
+    // The box must show the model's text even when it did not change.
+    controls_.markChanged(*c);
+}
+
+int Page::receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd)
+{
+    const auto c = find(name);
+    if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return -1;
+    const TextBoxRef box = asTextBox(*c);
+    const std::string before = controls_.text(box);
+    const auto start = std::min(static_cast<std::size_t>(std::max(selectionStart, 0)), before.size());
+    const auto end = std::clamp(static_cast<std::size_t>(std::max(selectionEnd, 0)), start, before.size());
+
+    // Each character meets the key rules with the box as typing would have
+    // left it: the selection removed, the characters taken so far in place.
+    std::string current = before.substr(0, start) + before.substr(end);
+    std::string taken;
+    for (char32_t cp : codePoints(arriving, longestReading)) {
+        if (!isPrintable(cp)) continue;
+        if (!hasRoom(box, current.size() + 1)) break;
+        controls_.setTextQuietly(box, current);
+        controls_.setSelectedText(box, "");
+        const int received = handlers_.keyPress(*c, static_cast<int>(cp));
+        if (received == 0) continue;
+        const std::string typed = utf8(static_cast<char32_t>(received));
+        if (!hasRoom(box, current.size() + typed.size())) break;
+        current.insert(start + taken.size(), typed);
+        taken += typed;
+    }
+    controls_.setTextQuietly(box, before);
+    controls_.markChanged(box);
+    if (taken.empty()) return -1;
+    // One edit: the selection replaced by everything taken, one change.
+    controls_.setText(box, before.substr(0, start) + taken + before.substr(end));
+    return static_cast<int>(start + taken.size());
+}
+
+ControlState Page::stateOf(Control c) const
+{
+    ControlState s;
+    s.name = objectName(c);
+    s.kind = controlKind(c.id);
+    s.shown = controls_.isShown(c);
+    switch (s.kind) {
+        case ControlKind::TextBox:
+            s.text = controls_.text(asTextBox(c));
+            break;
+        case ControlKind::List: {
+            const ListRef list{c.id, c.index};
+            s.items = controls_.listItems(list);
+            s.index = controls_.listIndex(list);
+            break;
+        }
+        case ControlKind::Option:
+            s.selected = controls_.isSelected(OptionRef{c.id, c.index});
+            s.caption = withLineFeeds(controls_.caption(c));
+            break;
+        case ControlKind::Button:
+            s.enabled = controls_.isEnabled(ButtonRef{c.id, c.index});
+            s.caption = withLineFeeds(controls_.caption(c));
+            break;
+        default:
+            s.caption = withLineFeeds(controls_.caption(c));
+            break;
+    }
+    for (const EquationRow& row : equationRows) {
+        if (c == row.result) s.description = sentenceOf(controls_, row);
+    }
+    if (c == answerBlock.answer) s.description = sentenceOf(controls_, answerBlock);
+    return s;
+}
+
+PageUpdate Page::takeUpdate()
+{
+    std::set<Control> changed = controls_.takeChanged();
+    // A sentence changes with any caption of its row.
+    auto touches = [&changed](std::initializer_list<Control> members) {
+        return std::any_of(members.begin(), members.end(),
+                           [&changed](Control m) { return changed.contains(m); });
+    };
+    for (const EquationRow& row : equationRows) {
+        if (touches({row.operand, row.times, row.numerator, row.denominator, row.equals}))
+            changed.insert(row.result);
+    }
+    const AnswerBlock& a = answerBlock;
+    if (touches({a.top, a.topUnit, a.sign, a.bottom, a.bottomUnit})) changed.insert(a.answer);
+
+    PageUpdate update;
+    update.controls.reserve(changed.size());
+    for (Control c : changed) update.controls.push_back(stateOf(c));
+    update.focus = objectName(controls_.focus());
+    for (Message& m : platform_.takeMessages()) update.messages.push_back({withLineFeeds(m.text), m.icon});
+    update.beeps = platform_.takeBeeps();
+    return update;
+}
+
+}  // namespace cambrel::web

@@ -1,0 +1,97 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The browser edition's window, without the browser: the page's model and
+// the events it forwards.
+//
+//   DOM event (focusin, click, change, keydown, beforeinput, input)
+//       --> Page::focusMoved / click / chooseItem / typeKey / edited / receive
+//       --> FormHandlers, on PageControls (the in-memory controls)
+//   Page::takeUpdate --> what changed, the focus, queued messages and beeps
+//       --> the page mirrors it into the DOM (page.js)
+//
+// The focus rules of the window live here, where the desktop has them from
+// its toolkit: the focus-loss handler of the control left runs before the
+// focus-gain handler of the control reached, a focus-loss handler may send
+// the focus elsewhere, and an option button that takes the focus becomes
+// the selected one.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "handlers/form_handlers.h"
+#include "page_controls.h"
+#include "page_platform.h"
+
+namespace cambrel::web {
+
+// One control as the page draws it.
+struct ControlState {
+    std::string name;  // object name, the element's id
+    ControlKind kind;
+    std::string caption;  // line breaks as "\n"
+    bool shown = true;
+    bool enabled = true;
+    bool selected = false;           // option buttons
+    std::string text;                // text boxes
+    int index = -1;                  // lists
+    std::vector<std::string> items;  // lists
+    std::string description;         // the spoken sentence of a result label
+};
+
+struct PageUpdate {
+    std::vector<ControlState> controls;
+    std::string focus;              // where the focus is after the event
+    std::vector<Message> messages;  // line breaks as "\n"
+    int beeps = 0;
+};
+
+class Page {
+public:
+    explicit Page(PagePlatform::DateSource today);
+
+    // Load, then the window's first showing.
+    void start();
+
+    // The browser moved the focus to this control (Tab, a click).
+    void focusMoved(const std::string& name);
+    // A command button or option button was clicked, or pressed by key.
+    void click(const std::string& name);
+    // The student chose an item of a list.
+    void chooseItem(const std::string& name, int index);
+    // A key that types a character (13 Enter, 8 Backspace, 1..26 Ctrl+letter,
+    // else the character's code), with the box's selection; returns the code
+    // the input receives, 0 when it is refused.
+    int typeKey(const std::string& name, int code, int selectionStart, int selectionEnd);
+    // The browser edited a text box (a typed key the rules took, a deletion).
+    void edited(const std::string& name, const std::string& text);
+    // Text arriving without typing (paste, drop, an input method's commit),
+    // UTF-8: each character goes through the key rules as typing would, up
+    // to the typing limit, then everything taken goes in as one edit that
+    // replaces the selection. Returns the caret after it, -1 when nothing
+    // was taken and the box is unchanged.
+    int receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd);
+
+    PageUpdate takeUpdate();
+
+    const PageControls& controls() const { return controls_; }
+    bool hasControl(const std::string& name) const { return byName_.contains(name); }
+
+private:
+    std::optional<Control> find(const std::string& name) const;
+    void moveFocus(Control to);
+    bool hasRoom(TextBoxRef box, std::size_t textLength) const;
+    ControlState stateOf(Control c) const;
+
+    PageControls controls_;
+    PagePlatform platform_;
+    FormHandlers handlers_;
+    std::map<std::string, Control, std::less<>> byName_;
+    bool leaving_ = false;  // a focus-loss handler is running
+    std::optional<Control> redirect_;
+};
+
+}  // namespace cambrel::web

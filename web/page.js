@@ -1,0 +1,307 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+//
+// The page's half of the browser edition: it draws the controls and forwards
+// the browser's events to the program (web/page.cpp, compiled to
+// WebAssembly), then mirrors what the program changed back into the page.
+// It holds no rule, text or figure of the program; every decision is made
+// by the program's own handlers.
+//
+//   focusin, click, change, keydown, beforeinput, input
+//       --> Page.focusMoved / click / chooseItem / typeKey / receive / edited
+//       --> Page.takeUpdate() --> draw(): captions, texts, lists, shown,
+//           enabled, selected, focus; message boxes in turn; the beep
+
+'use strict';
+
+(function () {
+  const byId = (id) => document.getElementById(id);
+  const form = byId('Form1');
+  const clientArea = byId('clientArea');
+  const messageBox = byId('messageBox');
+
+  // What tests and the benchmark read: beeps sounded, when the first
+  // exercise was on screen, how long each event took.
+  const status = { beeps: 0, ready: false, readyAt: 0, shownAt: 0, eventTimes: [] };
+  window.cambrel = status;
+
+  let page = null;
+  let focusName = '';
+  const waiting = [];  // messages not shown yet
+  let messageOpen = false;
+  let placingFocus = false;  // the page itself is moving the focus
+
+  // --- Drawing -------------------------------------------------------------
+
+  function drawList(select, c) {
+    const same = select.options.length === c.items.length &&
+      c.items.every((item, i) => select.options[i].text === item);
+    if (!same) select.replaceChildren(...c.items.map((item) => new Option(item, item)));
+    select.selectedIndex = c.index;
+  }
+
+  function draw(c) {
+    const el = byId(c.name);
+    switch (c.kind) {
+      case 'option':
+        el.checked = c.selected;
+        byId(c.name + '-caption').textContent = c.caption;
+        byId(c.name + '-box').hidden = !c.shown;
+        return;
+      case 'textbox':
+        if (el.value !== c.text) el.value = c.text;
+        break;
+      case 'list':
+        drawList(el, c);
+        break;
+      case 'button':
+        el.textContent = c.caption;
+        el.disabled = !c.enabled;
+        break;
+      case 'frame':
+        byId(c.name + '-caption').textContent = c.caption;
+        break;
+      case 'label':
+        if (el.textContent !== c.caption) el.textContent = c.caption;
+        if ('description' in c && el.getAttribute('aria-description') !== c.description) {
+          el.setAttribute('aria-description', c.description);
+        }
+        break;
+      default:
+        break;
+    }
+    el.hidden = !c.shown;
+  }
+
+  function apply(update) {
+    for (const c of update.controls) draw(c);
+    if (update.beeps > 0) beep();
+    waiting.push(...update.messages);
+    focusName = update.focus;
+    if (!messageOpen && waiting.length > 0) {
+      showNextMessage();
+    } else if (!messageOpen) {
+      placeFocus();
+    }
+  }
+
+  function placeFocus() {
+    const el = byId(focusName);
+    if (!el || document.activeElement === el) return;
+    placingFocus = true;
+    el.focus();
+    placingFocus = false;
+  }
+
+  // One event: the program's handlers, then the page drawn again.
+  function forward(event) {
+    if (!page) return undefined;
+    const started = performance.now();
+    const result = event();
+    apply(page.takeUpdate());
+    const times = status.eventTimes;
+    times.push(performance.now() - started);
+    if (times.length > 1000) times.shift();
+    return result;
+  }
+
+  // --- Message boxes and the beep -------------------------------------------
+
+  // While a box is open the page's own focus moves are no focus loss.
+  function showNextMessage() {
+    const message = waiting.shift();
+    messageOpen = true;
+    byId('messageText').textContent = message.text;
+    byId('messageIcon').hidden = !message.stop;
+    messageBox.showModal();
+  }
+
+  messageBox.addEventListener('close', () => {
+    if (waiting.length > 0) {
+      showNextMessage();
+      return;
+    }
+    messageOpen = false;
+    placeFocus();
+  });
+
+  let audio = null;
+  function beep() {
+    status.beeps += 1;
+    try {
+      audio = audio || new AudioContext();
+      const tone = audio.createOscillator();
+      const volume = audio.createGain();
+      tone.frequency.value = 750;
+      volume.gain.value = 0.08;
+      tone.connect(volume).connect(audio.destination);
+      tone.start();
+      tone.stop(audio.currentTime + 0.12);
+    } catch (e) {
+      // No sound device: the beep is silent.
+    }
+  }
+
+  // --- Events ----------------------------------------------------------------
+
+  const controlName = (el) => (el && el.id && page && page.hasControl(el.id) ? el.id : '');
+  const isTextBox = (el) => el instanceof HTMLInputElement && el.type === 'text';
+
+  document.addEventListener('focusin', (e) => {
+    if (messageOpen || placingFocus) return;
+    const name = controlName(e.target);
+    if (name) forward(() => page.focusMoved(name));
+  });
+
+  // A press on anything that takes no focus (a label, a line, the
+  // background) leaves the focus where it is, as in the window.
+  clientArea.addEventListener('mousedown', (e) => {
+    if (!e.target.closest('input, select, button, label.option')) e.preventDefault();
+  });
+  // A caption label names its input for screen readers; a click on it
+  // does nothing.
+  clientArea.addEventListener('click', (e) => {
+    if (e.target.closest('label.label')) e.preventDefault();
+  });
+
+  clientArea.addEventListener('click', (e) => {
+    const el = e.target.closest('button, input[type="radio"]');
+    const name = controlName(el);
+    if (name) forward(() => page.click(name));
+  });
+
+  clientArea.addEventListener('change', (e) => {
+    if (e.target instanceof HTMLSelectElement) {
+      forward(() => page.chooseItem(e.target.id, e.target.selectedIndex));
+    }
+  });
+
+  // The codes of keys that type no text of their own but a character code
+  // for the key rules: Enter, Backspace, Escape and Ctrl+letter.
+  function typedCode(e) {
+    if (e.altKey || e.metaKey) return 0;
+    if (e.ctrlKey) return /^[a-z]$/i.test(e.key) ? e.key.toLowerCase().charCodeAt(0) - 96 : 0;
+    switch (e.key) {
+      case 'Enter': return 13;
+      case 'Backspace': return 8;
+      case 'Escape': return 27;
+      default: return 0;
+    }
+  }
+
+  clientArea.addEventListener('keydown', (e) => {
+    const el = e.target;
+    // Enter presses no button: the window's buttons are no default buttons.
+    if (el instanceof HTMLButtonElement && e.key === 'Enter') {
+      e.preventDefault();
+      return;
+    }
+    if (!isTextBox(el) && !(el instanceof HTMLSelectElement)) return;
+    const code = typedCode(e);
+    if (code === 0) return;
+    const received = forward(() =>
+      page.typeKey(el.id, code, isTextBox(el) ? el.selectionStart : 0, isTextBox(el) ? el.selectionEnd : 0));
+    if (received !== code) e.preventDefault();
+  });
+
+  clientArea.addEventListener('beforeinput', (e) => {
+    const el = e.target;
+    if (!isTextBox(el) || el.readOnly) return;
+    const type = e.inputType;
+    const typed = type === 'insertText' && e.data !== null && [...e.data].length === 1;
+    if (typed) {
+      const code = e.data.codePointAt(0);
+      const received = forward(() => page.typeKey(el.id, code, el.selectionStart, el.selectionEnd));
+      if (received !== code) e.preventDefault();
+      return;
+    }
+    if (type === 'deleteByDrag') {
+      // A dropped text is copied, never moved: its source keeps it.
+      e.preventDefault();
+      return;
+    }
+    if (!type.startsWith('insert')) return;
+    // Pasted, dropped and committed text meets the key rules, character by
+    // character, then goes in as one edit.
+    e.preventDefault();
+    const arriving = e.data !== null ? e.data : e.dataTransfer ? e.dataTransfer.getData('text/plain') : '';
+    const caret = forward(() => page.receive(el.id, arriving, el.selectionStart, el.selectionEnd));
+    if (caret >= 0) el.setSelectionRange(caret, caret);
+  });
+
+  clientArea.addEventListener('input', (e) => {
+    if (isTextBox(e.target)) forward(() => page.edited(e.target.id, e.target.value));
+  });
+
+  // Only the box being edited takes a drop: a drop elsewhere would change a
+  // box without the student entering and leaving it.
+  clientArea.addEventListener('drop', (e) => {
+    if (!isTextBox(e.target) || e.target !== document.activeElement) e.preventDefault();
+  });
+
+  // --- Menus -------------------------------------------------------------------
+
+  const menuTitles = [...document.querySelectorAll('.menu-title')];
+
+  function closeMenus() {
+    for (const title of menuTitles) {
+      title.setAttribute('aria-expanded', 'false');
+      title.nextElementSibling.hidden = true;
+    }
+  }
+
+  // The menus take no focus: opening one is no focus loss.
+  byId('menuBar').addEventListener('mousedown', (e) => e.preventDefault());
+  for (const title of menuTitles) {
+    title.addEventListener('click', () => {
+      const open = title.getAttribute('aria-expanded') === 'true';
+      closeMenus();
+      if (!open) {
+        title.setAttribute('aria-expanded', 'true');
+        title.nextElementSibling.hidden = false;
+      }
+    });
+  }
+  document.addEventListener('mousedown', (e) => {
+    if (!e.target.closest('#menuBar')) closeMenus();
+  });
+
+  // Exit ends the program; a page may not close a tab it did not open.
+  byId('mnuExit').addEventListener('click', () => {
+    closeMenus();
+    if (page) page.delete();
+    page = null;
+    document.body.replaceChildren(byId('endedPage').content.cloneNode(true));
+  });
+
+  byId('mnuScreen').addEventListener('click', () => {
+    closeMenus();
+    window.print();
+  });
+
+  // --- Size ------------------------------------------------------------------
+
+  // The window keeps its size and proportions; on a narrower screen it is
+  // drawn smaller as a whole.
+  const designedWidth = parseFloat(getComputedStyle(form).width);
+  function fit() {
+    const scale = Math.min(1, document.documentElement.clientWidth / designedWidth);
+    form.style.zoom = String(scale);
+  }
+  window.addEventListener('resize', fit);
+  fit();
+
+  // --- Start -------------------------------------------------------------------
+
+  Module.onRuntimeInitialized = () => {
+    page = new Module.Page();
+    page.start();
+    apply(page.takeUpdate());
+    form.removeAttribute('aria-busy');
+    status.ready = true;
+    status.readyAt = performance.now();
+    requestAnimationFrame(() => {
+      status.shownAt = performance.now();
+    });
+  };
+})();
