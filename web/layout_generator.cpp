@@ -216,7 +216,8 @@ void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
         if (d.border) out << "border: 1px solid #000; ";
     }
     if (d.kind == ControlKind::TextBox && d.rightAligned) out << "text-align: right; ";
-    if (d.bold) out << "font-weight: bold; ";
+    // A bold frame has a bold caption; its members keep their own weight.
+    if (d.bold && d.kind != ControlKind::Frame) out << "font-weight: bold; ";
     if (d.background) out << "background-color: " << colour(*d.background) << "; ";
     if (d.foreground) out << "color: " << colour(*d.foreground) << "; ";
     out << "}\n";
@@ -230,11 +231,12 @@ std::string Generator::html() const
         // Its own script, its own WebAssembly and style sheet; nothing else,
         // from anywhere.
         << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-           "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; "
+           "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self'; "
            "base-uri 'none'; form-action 'none'\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
         << "<title>" << escaped(windowDesign.caption) << "</title>\n"
+        << "<link rel=\"icon\" type=\"image/png\" href=\"cambrel-32.png\">\n"
         << "<link rel=\"stylesheet\" href=\"style.css\">\n"
         << "<script src=\"cambrel.js\" defer></script>\n"
         << "</head>\n<body>\n"
@@ -269,8 +271,7 @@ std::string Generator::html() const
         << "  <div id=\"messageTitle\" class=\"title-bar\">" << escaped(messageTitle) << "</div>\n"
         << "  <div class=\"message-body\"><div id=\"messageIcon\" class=\"stop-icon\" role=\"img\" "
            "aria-label=\"Stop\" hidden></div><p id=\"messageText\"></p></div>\n"
-        << "  <form method=\"dialog\" class=\"message-buttons\"><button id=\"messageOk\" "
-           "value=\"ok\">OK</button></form>\n"
+        << "  <div class=\"message-buttons\"><button type=\"button\" id=\"messageOk\">OK</button></div>\n"
         << "</dialog>\n"
         // What the page shows once the program has ended: a page may not
         // close a tab it did not open.

@@ -75,7 +75,7 @@
 
   function apply(update) {
     for (const c of update.controls) draw(c);
-    if (update.beeps > 0) beep();
+    if (update.beeps > 0) beep(update.beeps);
     waiting.push(...update.messages);
     focusName = update.focus;
     if (!messageOpen && waiting.length > 0) {
@@ -116,18 +116,30 @@
     messageBox.showModal();
   }
 
-  messageBox.addEventListener('close', () => {
+  // OK, or Escape, closes the box; the next one opens, or the focus goes
+  // back where the program has it.
+  function closeMessage() {
+    messageBox.close();
     if (waiting.length > 0) {
       showNextMessage();
       return;
     }
     messageOpen = false;
     placeFocus();
+  }
+  byId('messageOk').addEventListener('click', (e) => {
+    e.preventDefault();
+    closeMessage();
+  });
+  messageBox.addEventListener('cancel', (e) => {
+    e.preventDefault();
+    closeMessage();
   });
 
+  // Beeps of one event sound as one.
   let audio = null;
-  function beep() {
-    status.beeps += 1;
+  function beep(count) {
+    status.beeps += count;
     try {
       audio = audio || new AudioContext();
       const tone = audio.createOscillator();
@@ -188,6 +200,26 @@
       default: return 0;
     }
   }
+
+  // Tab wraps round inside the window, as the desktop's focus chain does:
+  // the browser would leave the page after the last control.
+  function tabStops() {
+    return [...clientArea.querySelectorAll('[tabindex]')]
+      .filter((el) => el.tabIndex > 0 && !el.disabled && el.checkVisibility() &&
+        !(el.type === 'radio' && !el.checked))
+      .sort((a, b) => a.tabIndex - b.tabIndex);
+  }
+
+  clientArea.addEventListener('keydown', (e) => {
+    if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
+    const stops = tabStops();
+    const at = stops.indexOf(e.target);
+    const wrapsTo = e.shiftKey ? (at === 0 ? stops[stops.length - 1] : null)
+      : (at === stops.length - 1 ? stops[0] : null);
+    if (!wrapsTo) return;
+    e.preventDefault();
+    wrapsTo.focus();
+  });
 
   clientArea.addEventListener('keydown', (e) => {
     const el = e.target;

@@ -1,0 +1,239 @@
+# SPDX-FileCopyrightText: 2026 Cambrel developers
+# SPDX-License-Identifier: MIT
+"""A small driver of Debian's chromium over the DevTools protocol.
+
+Starts a headless chromium with a private profile, opens one page and
+drives it as a student would: real key events (Input.dispatchKeyEvent) and
+real mouse clicks (Input.dispatchMouseEvent), both trusted by the page.
+Also serves a folder on 127.0.0.1 and records every request the browser
+makes, so tests can see that the page asks for nothing else.
+"""
+
+import functools
+import http.server
+import json
+import os
+import re
+import shutil
+import subprocess
+import tempfile
+import threading
+import time
+
+import websocket  # Debian's python3-websocket
+
+# key name -> (code, Windows virtual key code, text typed)
+_NAMED_KEYS = {
+    "Enter": ("Enter", 13, "\r"),
+    "Tab": ("Tab", 9, ""),
+    "Backspace": ("Backspace", 8, ""),
+    "Delete": ("Delete", 46, ""),
+    "Escape": ("Escape", 27, ""),
+    "Home": ("Home", 36, ""),
+    "End": ("End", 35, ""),
+    "ArrowDown": ("ArrowDown", 40, ""),
+    "ArrowUp": ("ArrowUp", 38, ""),
+    "ArrowLeft": ("ArrowLeft", 37, ""),
+    "ArrowRight": ("ArrowRight", 39, ""),
+    " ": ("Space", 32, " "),
+}
+_PUNCTUATION = {".": ("Period", 190), "/": ("Slash", 191), ",": ("Comma", 188), "-": ("Minus", 189),
+                "+": ("Equal", 187), "$": ("Digit4", 52), "%": ("Digit5", 53)}
+SHIFT, CTRL = 8, 2
+
+
+def _key_fields(key):
+    if key in _NAMED_KEYS:
+        code, vk, text = _NAMED_KEYS[key]
+        return code, vk, text
+    if len(key) == 1 and key.isalpha():
+        return "Key" + key.upper(), ord(key.upper()), key
+    if len(key) == 1 and key.isdigit():
+        return "Digit" + key, ord(key), key
+    if key in _PUNCTUATION:
+        code, vk = _PUNCTUATION[key]
+        return code, vk, key
+    raise ValueError("no key for %r" % key)
+
+
+class _QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+    def do_GET(self):
+        self.server.requests.append(self.path)
+        super().do_GET()
+
+
+class Site:
+    """A folder served on 127.0.0.1 at a free port."""
+
+    def __init__(self, folder):
+        handler = functools.partial(_QuietHandler, directory=folder)
+        self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+        self.server.requests = []
+        self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
+        self._thread = threading.Thread(target=self.server.serve_forever, daemon=True)
+        self._thread.start()
+
+    @property
+    def requests(self):
+        return list(self.server.requests)
+
+    def close(self):
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class Chromium:
+    """One headless chromium with one page, driven over its DevTools socket."""
+
+    def __init__(self, width=1024, height=768):
+        binary = shutil.which("chromium") or shutil.which("chromium-browser")
+        if not binary:
+            raise RuntimeError("chromium is not installed (scripts/setup installs it)")
+        self.profile = tempfile.mkdtemp(prefix="cambrel-chromium-")
+        args = [binary, "--headless=new", "--disable-gpu", "--remote-debugging-port=0",
+                "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
+                "--disable-extensions", "--disable-background-networking", "--disable-sync",
+                "--disable-component-update", "--disable-default-apps", "--mute-audio",
+                "--window-size=%d,%d" % (width, height), "about:blank"]
+        # Chromium's sandbox refuses to run as root; only then is it turned off.
+        if os.geteuid() == 0:
+            args.insert(1, "--no-sandbox")
+        self.process = subprocess.Popen(args, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+        address = self._devtools_address()
+        threading.Thread(target=self._drain, daemon=True).start()
+        self.socket = websocket.create_connection(address, timeout=30, suppress_origin=True)
+        self._next_id = 0
+        self.events = []
+        target = self._send("Target.createTarget", {"url": "about:blank"})["targetId"]
+        self.session = self._send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
+        for domain in ("Page", "Runtime", "Network"):
+            self.call(domain + ".enable")
+        self.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+
+    def _devtools_address(self):
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            line = self.process.stderr.readline()
+            if not line:
+                break
+            found = re.search(r"DevTools listening on (ws://\S+)", line)
+            if found:
+                return found.group(1)
+        raise RuntimeError("chromium did not start its DevTools server")
+
+    def _drain(self):
+        for _ in self.process.stderr:
+            pass
+
+    def _send(self, method, params=None, session=None):
+        self._next_id += 1
+        message = {"id": self._next_id, "method": method, "params": params or {}}
+        if session:
+            message["sessionId"] = session
+        self.socket.send(json.dumps(message))
+        while True:
+            reply = json.loads(self.socket.recv())
+            if reply.get("id") == self._next_id:
+                if "error" in reply:
+                    raise RuntimeError("%s: %s" % (method, reply["error"]))
+                return reply.get("result", {})
+            if "method" in reply:
+                self.events.append(reply)
+
+    def call(self, method, params=None):
+        return self._send(method, params, self.session)
+
+    def close(self):
+        try:
+            self._send("Browser.close")
+        except Exception:  # already gone
+            pass
+        try:
+            self.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    # --- The page ---------------------------------------------------------
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate",
+                           {"expression": expression, "returnByValue": True, "awaitPromise": True})
+        if "exceptionDetails" in result:
+            raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
+        return result["result"].get("value")
+
+    def wait_for(self, expression, timeout=10):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if self.evaluate(expression):
+                return
+            time.sleep(0.02)
+        raise AssertionError("timed out waiting for " + expression)
+
+    def fix_clock(self, year, month, day):
+        """Pages loaded from now on see this date as today (at 10:00 local
+        time); returns what unfix_clock needs."""
+        script = ("(() => { const Real = Date; const fixed = new Real(%d, %d, %d, 10, 0, 0).getTime();"
+                  " const start = Real.now();"
+                  " const now = () => fixed + (Real.now() - start);"
+                  " function Fixed(...a) { if (!new.target) return new Real(now()).toString();"
+                  " return a.length ? new Real(...a) : new Real(now()); }"
+                  " Fixed.prototype = Real.prototype; Fixed.now = now; Fixed.UTC = Real.UTC;"
+                  " Fixed.parse = Real.parse; globalThis.Date = Fixed; })()" % (year, month - 1, day))
+        return self.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
+
+    def unfix_clock(self, identifier):
+        self.call("Page.removeScriptToEvaluateOnNewDocument", {"identifier": identifier})
+
+    def navigate(self, url):
+        self.call("Page.navigate", {"url": url})
+
+    def key(self, key, modifiers=0):
+        code, vk, text = _key_fields(key)
+        if modifiers & CTRL:
+            text = ""
+        down = {"type": "keyDown" if text else "rawKeyDown", "key": key, "code": code,
+                "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk, "modifiers": modifiers}
+        if text:
+            down["text"] = text
+            down["unmodifiedText"] = text
+        self.call("Input.dispatchKeyEvent", down)
+        self.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": key, "code": code,
+                                             "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk,
+                                             "modifiers": modifiers})
+
+    def type(self, text):
+        for ch in text:
+            self.key(ch)
+
+    def center_of(self, element_id):
+        box = self.evaluate(
+            "(() => { const r = document.getElementById(%s).getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
+            % json.dumps(element_id))
+        if box[2] <= 0 or box[3] <= 0:
+            raise AssertionError(element_id + " is not on screen")
+        return box[0], box[1]
+
+    def click_at(self, x, y):
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent",
+                      {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1, "clickCount": 1})
+
+    def click(self, element_id):
+        self.click_at(*self.center_of(element_id))
+
+    def screenshot(self, path, clip=None):
+        import base64
+        params = {"format": "png"}
+        if clip:
+            params["clip"] = dict(clip, scale=clip.get("scale", 1))
+        data = self.call("Page.captureScreenshot", params)["data"]
+        with open(path, "wb") as f:
+            f.write(base64.b64decode(data))

@@ -1,0 +1,470 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Cambrel developers
+# SPDX-License-Identifier: MIT
+"""The browser edition in a real browser: headless chromium, real keys and
+clicks over the DevTools protocol (cdp.py), the page served from a folder
+built by scripts/web.
+
+Usage: test_page.py SITE_FOLDER [unittest arguments]
+"""
+
+import datetime
+import json
+import os
+import sys
+import unittest
+
+import cdp
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+EXAMPLES = os.path.join(HERE, "..", "data", "worked_examples.json")
+SITE = None
+BROWSER = None
+
+ENTER_CHAIN = ["txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
+               "cboExporter", "cboImporter", "txtDepositRate2", "txtDepositRate1", "txtDepositRate2"]
+
+
+def js(value):
+    return json.dumps(value)
+
+
+def today_text():
+    d = datetime.date.today()
+    return "%d/%d/%02d" % (d.month, d.day, d.year % 100)
+
+
+class PageTest(unittest.TestCase):
+    """Each test starts the program afresh: a new page load."""
+
+    def setUp(self):
+        self.b = BROWSER
+        self.b.call("Emulation.setDeviceMetricsOverride",
+                    {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False})
+        self.b.navigate(SITE.url)
+        self.b.wait_for("window.cambrel && window.cambrel.ready && document.readyState === 'complete'")
+        self.assertEqual(self.messages_open(), False)
+
+    # --- Reading the page ------------------------------------------------
+
+    def value(self, element_id, prop):
+        return self.b.evaluate("document.getElementById(%s).%s" % (js(element_id), prop))
+
+    def caption(self, element_id):
+        return self.value(element_id, "textContent")
+
+    def text(self, box):
+        return self.value(box, "value")
+
+    def on_screen(self, element_id):
+        return self.value(element_id, "checkVisibility()")
+
+    def focus(self):
+        return self.b.evaluate("document.activeElement && document.activeElement.id")
+
+    def beeps(self):
+        return self.b.evaluate("window.cambrel.beeps")
+
+    def messages_open(self):
+        return self.b.evaluate("messageBox.open")
+
+    def messages_during(self, action):
+        """Runs the action, then reads and closes each message box with OK."""
+        action()
+        seen = []
+        while self.messages_open():
+            self.assertLess(len(seen), 5, "message boxes keep coming: %r" % seen)
+            box = self.b.evaluate(
+                "({title: messageTitle.textContent, text: messageText.textContent,"
+                " stop: messageIcon.checkVisibility(), buttons: [...messageBox.querySelectorAll('button')]"
+                ".map(b => b.textContent), modal: messageBox.matches(':modal')})")
+            self.assertEqual(box["title"], "Cambrel")
+            self.assertEqual(box["buttons"], ["OK"])
+            self.assertTrue(box["modal"])
+            seen.append((box["text"], box["stop"]))
+            self.b.click("messageOk")
+        return seen
+
+    def no_messages(self, action):
+        self.assertEqual(self.messages_during(action), [])
+
+    # --- Acting as a student -----------------------------------------------
+
+    def select_all(self):
+        self.b.key("Home")
+        self.b.key("End", cdp.SHIFT)
+
+    def type_over(self, box, text):
+        self.b.click(box)
+        self.select_all()
+        self.b.type(text)
+
+    def set_parameter(self, entry):
+        """One parameter as a student sets it (see worked_examples.json)."""
+        name, _, value = entry.partition("=")
+        if name == "days":
+            self.b.click("txtTodaysDate")
+            self.b.key("Tab")
+            self.assertEqual(self.focus(), "cboPaymentDays")
+            self.b.key("Home")
+            for _ in range(20):
+                if self.value("cboPaymentDays", "selectedOptions[0].text") == value:
+                    break
+                self.b.key("ArrowDown")
+        elif name in ("exporter", "importer"):
+            self.b.click("txtPrice")
+            self.b.key("Enter")
+            if name == "importer":
+                self.b.key("Enter")
+            self.b.key(value[0].lower())
+        else:
+            self.type_over(name, value)
+            self.b.key("Tab")
+
+    def show_solution(self, question):
+        treasurers = question >= 4
+        self.b.click("cmdProblem2" if treasurers else "cmdProblem")
+        for _ in range(4 if treasurers else 0, question):
+            self.b.click("cmdQuestion2" if treasurers else "cmdQuestion1")
+        self.b.click("cmdSolution")
+
+    def compare_captions(self, captions):
+        for entry in captions:
+            at = min(i for i in (entry.find("="), entry.find("~")) if i >= 0)
+            name, expected = entry[:at], entry[at + 1:]
+            self.assertTrue(self.on_screen(name), name + " is not on screen")
+            if entry[at] == "=":
+                self.assertEqual(self.caption(name), expected, name)
+            else:
+                self.assertIn(expected, self.caption(name), name)
+
+
+class WorkedExamples(PageTest):
+    """The desktop window's table of worked examples, caption for caption."""
+
+    @classmethod
+    def setUpClass(cls):
+        with open(EXAMPLES, encoding="utf-8") as f:
+            cls.table = json.load(f)
+        # The table's texts are written on the day 4/24/97.
+        cls.clock = BROWSER.fix_clock(1997, 4, 24)
+
+    @classmethod
+    def tearDownClass(cls):
+        BROWSER.unfix_clock(cls.clock)
+
+    def test_solutions(self):
+        for row in self.table["solutions"]:
+            with self.subTest(row["name"]):
+                self.setUp()
+                question = row["question"]
+
+                def reach():
+                    if question >= 4:
+                        self.b.click("optTreasurers")
+                    for p in row["parameters"]:
+                        self.set_parameter(p)
+                    self.show_solution(question)
+
+                self.no_messages(reach)
+                for i in range(6):
+                    self.assertEqual(self.on_screen("lblQuestion_%d" % i), i == question, i)
+                self.assertTrue(self.on_screen("fraSolution"))
+                if row["answer"]:
+                    self.assertTrue(self.on_screen("lblAnswer"))
+                    self.assertEqual(self.caption("lblAnswer"), row["answer"])
+                else:
+                    self.assertFalse(self.on_screen("lblAnswer"))
+                self.compare_captions(row["captions"])
+
+    def test_edits_while_a_solution_is_shown(self):
+        watched = ["fraProblem", "fraQuestion", "fraSolution", "lblProblem_0", "lblProblem_1"] + \
+            ["lblQuestion_%d" % i for i in range(6)] + \
+            ["lblProduct4", "lblProduct5", "Line1", "Line2", "lblAnswer", "lblAnswerBox", "LineArrow_0",
+             "cmdQuestion1", "cmdQuestion2"]
+        for row in self.table["editsWhileASolutionIsShown"]:
+            with self.subTest(row["name"]):
+                self.setUp()
+                if row["question"] >= 4:
+                    self.b.click("optTreasurers")
+                self.show_solution(row["question"])
+                before = [self.on_screen(c) for c in watched]
+                self.no_messages(lambda: self.set_parameter(row["parameter"]))
+                self.assertEqual([self.on_screen(c) for c in watched], before)
+                if row["answer"]:
+                    self.assertEqual(self.caption("lblAnswer"), row["answer"])
+                self.compare_captions(row["captions"])
+
+
+class KeyRules(PageTest):
+    def test_key_filters(self):
+        # box, keys typed over its whole text, text left, beeps
+        cases = [
+            ("txtSpot", "1a2", "12", 1),
+            ("txtSpot", "0.5.1", "0.51", 1),
+            ("txtForward", "-0,4", "04", 2),
+            ("txtPrice", "12 000", "12000", 1),
+            ("txtDepositRate1", ".07", ".07", 0),
+            ("txtTodaysDate", "4/2x4/97", "4/24/97", 1),
+            ("txtTodaysDate", "4.24.97", "42497", 2),
+            # The typing limit drops what does not fit, without a beep.
+            ("txtSpot", "1234567890", "123456789", 0),
+            ("txtDepositRate2", "1234567", "123456", 0),
+        ]
+        for box, keys, left, beeps in cases:
+            with self.subTest(box=box, keys=keys):
+                self.setUp()
+                self.type_over(box, keys)
+                self.assertEqual(self.text(box), left)
+                self.assertEqual(self.beeps(), beeps)
+
+    def test_control_keys_are_refused_with_a_beep(self):
+        # Ctrl+V types a control character, which the rules refuse: no paste.
+        self.type_over("txtSpot", "7")
+        for letter in "vx":
+            self.b.key(letter, cdp.CTRL)
+        self.b.key("Escape")
+        self.assertEqual(self.text("txtSpot"), "7")
+        self.assertEqual(self.beeps(), 3)
+
+    def test_the_due_date_box_takes_no_typing(self):
+        self.b.click("txtDueDate")
+        self.assertEqual(self.focus(), "txtDueDate")
+        before = self.text("txtDueDate")
+        self.b.type("12")
+        self.assertEqual(self.text("txtDueDate"), before)
+
+    def test_enter_chain(self):
+        self.b.click("txtTodaysDate")
+        seen = [self.focus()]
+        for _ in ENTER_CHAIN[1:]:
+            self.no_messages(lambda: self.b.key("Enter"))
+            seen.append(self.focus())
+        self.assertEqual(seen, ENTER_CHAIN)
+        self.assertEqual(self.beeps(), 0)
+
+    def test_enter_presses_no_button(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.b.click("cmdQuestion1")
+        self.assertFalse(self.on_screen("fraSolution"))
+        self.b.key("Enter")
+        self.assertTrue(self.on_screen("lblQuestion_1"))
+
+    def test_text_arriving_without_typing_meets_the_key_rules(self):
+        # An input method's commit (or a paste) of several characters at once.
+        self.type_over("txtSpot", "")
+        self.b.key("Backspace")
+        self.b.call("Input.insertText", {"text": "12a.3.4"})
+        self.assertEqual(self.text("txtSpot"), "12.34")
+        self.assertEqual(self.beeps(), 2)
+        self.assertEqual(self.b.evaluate("[txtSpot.selectionStart, txtSpot.selectionEnd]"), [5, 5])
+
+    def test_tab_walk_wraps_to_the_selected_mode(self):
+        walk = ["optTraders", "txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
+                "cboExporter", "cboImporter", "txtDepositRate2", "txtDepositRate1", "cmdProblem", "optTraders"]
+        seen = [self.focus()]
+        while len(seen) < len(walk):
+            self.b.key("Tab")
+            seen.append(self.focus())
+        self.assertEqual(seen, walk)
+
+
+class Fallbacks(PageTest):
+    def test_price_and_rates(self):
+        stop = True
+        # box, text left in it, how it is left, message, text after
+        cases = [
+            ("txtSpot", "", "Tab", [("Cannot Be Zero!", stop)], "0.5"),
+            ("txtForward", "0", "Tab", [("Cannot Be Zero!", stop)], "0.45"),
+            ("txtExSpot", ".", "Enter", [("Cannot Be Zero!", stop)], "0.55"),
+            ("txtDepositRate1", ".", "Tab", [], "0.0001"),
+            ("txtDepositRate2", "0", "Tab", [], "0.0001"),
+        ]
+        for box, typed, leave, messages, after in cases:
+            with self.subTest(box=box, typed=typed):
+                self.setUp()
+                self.b.click("cmdProblem")
+                self.b.click("cmdSolution")
+                self.type_over(box, typed)
+                if not typed:
+                    self.b.key("Backspace")
+                self.assertEqual(self.text(box), typed)
+                self.assertEqual(self.messages_during(lambda: self.b.key(leave)), messages)
+                self.assertEqual(self.text(box), after)
+                # The control reached keeps the focus; the solution shows the fallback.
+                self.assertNotEqual(self.focus(), box)
+                self.assertTrue(self.on_screen("fraSolution"))
+        self.assertEqual(self.caption("lblDeposit"), "0.05")
+
+    def test_price_gets_its_fallback_at_once(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.type_over("txtPrice", "")
+        boxes = self.messages_during(lambda: self.b.key("Backspace"))
+        self.assertEqual(boxes, [("Price must be at LEAST One Unit of Currency!", True)])
+        self.assertEqual(self.text("txtPrice"), "1")
+        self.assertEqual(self.focus(), "txtPrice")
+        self.assertEqual(self.caption("lblPrice"), "1")
+
+    def test_a_message_box_is_no_focus_loss(self):
+        # Leaving the empty spot rate by a click: the rule runs once, and the
+        # box clicked keeps the focus once the message is closed.
+        self.type_over("txtSpot", "")
+        self.b.key("Backspace")
+        boxes = self.messages_during(lambda: self.b.click("txtForward"))
+        self.assertEqual(boxes, [("Cannot Be Zero!", True)])
+        self.assertEqual(self.focus(), "txtForward")
+        self.assertEqual(self.text("txtSpot"), "0.5")
+
+    def test_same_country_twice(self):
+        self.b.click("txtPrice")
+        self.b.key("Enter")
+        self.assertEqual(self.focus(), "cboExporter")
+        boxes = self.messages_during(lambda: self.b.key("b"))
+        self.assertEqual(boxes, [("Importer & Exporter must be from different countries!", False)])
+        self.assertNotEqual(self.value("cboExporter", "value"), self.value("cboImporter", "value"))
+
+
+class DueDate(PageTest):
+    def test_start_up_date_and_due_date(self):
+        self.assertEqual(self.text("txtTodaysDate"), today_text())
+        self.assertEqual(self.value("cboPaymentDays", "value"), "90")
+        d = datetime.date.today()
+        self.assertRegex(self.text("txtDueDate"), r"^\d{1,2}/\d{1,2}/\d\d$")
+        self.assertNotEqual(self.text("txtDueDate"), today_text() if d else "")
+
+    def test_an_unreadable_date(self):
+        due = self.text("txtDueDate")
+        self.type_over("txtTodaysDate", "13/45/97")
+        boxes = self.messages_during(lambda: self.b.key("Tab"))
+        self.assertEqual(boxes, [("Your entry is Invalid!\nPlease Observe Proper Formatting:", True)])
+        self.assertEqual(self.text("txtTodaysDate"), today_text())
+        self.assertEqual(self.focus(), "txtTodaysDate")
+        self.assertEqual(self.text("txtDueDate"), due)
+
+    def test_a_new_date_moves_the_due_date(self):
+        self.type_over("txtTodaysDate", "1/31/97")
+        self.no_messages(lambda: self.b.key("Tab"))
+        self.assertEqual(self.text("txtDueDate"), "4/30/97")
+        self.assertEqual(self.focus(), "cboPaymentDays")
+
+    def test_an_empty_date(self):
+        self.type_over("txtTodaysDate", "")
+        self.b.key("Backspace")
+        boxes = self.messages_during(lambda: self.b.click("txtSpot"))
+        self.assertEqual(boxes, [("You must enter a date!", False)])
+        self.assertEqual(self.focus(), "txtTodaysDate")
+
+
+class Modes(PageTest):
+    def test_mode_switch(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.assertTrue(self.on_screen("fraSolution"))
+        self.no_messages(lambda: self.b.click("optTreasurers"))
+        self.assertTrue(self.value("optTreasurers", "checked"))
+        self.assertFalse(self.value("optTraders", "checked"))
+        for hidden in ("fraProblem", "fraQuestion", "fraSolution", "cmdProblem"):
+            self.assertFalse(self.on_screen(hidden), hidden)
+        self.assertTrue(self.on_screen("cmdProblem2"))
+        self.assertEqual([self.caption(c) for c in ("lblSalePrice", "lblExporter", "lblImporter")],
+                         ["Funds:", "Investor:", "In:"])
+        self.b.click("cmdProblem2")
+        self.assertIn("treasurer", self.caption("lblProblem_1"))
+        self.assertTrue(self.on_screen("lblQuestion_4"))
+        # Back with the arrow key: the option that takes the focus is selected.
+        self.b.click("optTreasurers")
+        self.b.key("ArrowUp")
+        self.assertEqual(self.focus(), "optTraders")
+        self.assertTrue(self.value("optTraders", "checked"))
+        self.assertEqual(self.caption("lblSalePrice"), "Sale Price:")
+        self.assertFalse(self.on_screen("fraProblem"))
+
+    def test_labels_and_descriptions(self):
+        pairs = self.b.evaluate("[...document.querySelectorAll('label[for]')].map(l => [l.id, l.htmlFor])")
+        self.assertIn(["Label5", "txtSpot"], pairs)
+        self.assertIn(["lblDepositRate1", "txtDepositRate1"], pairs)
+        self.assertEqual(self.b.evaluate("txtSpot.labels[0].textContent"), "Spot Rate:")
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.assertEqual(self.value("lblProduct1", "getAttribute('aria-description')"),
+                         "500,000 times 0.5 Pounds per US$ equals 250,000 Pounds")
+        self.assertEqual(self.value("lblAnswer", "getAttribute('aria-description')"),
+                         "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds")
+        self.assertEqual(self.value("fraProblemType", "getAttribute('role')"), "group")
+        self.assertEqual(self.value("messageBox", "getAttribute('role')"), "alertdialog")
+
+
+class Window(PageTest):
+    def test_layout_from_the_design(self):
+        rect = "(e => { const r = e.getBoundingClientRect(); return [r.width, r.height]; })"
+        self.assertEqual(self.b.evaluate(rect + "(clientArea)"), [777, 494])
+        self.assertEqual(self.b.evaluate(
+            "(() => { const a = clientArea.getBoundingClientRect(), r = txtSpot.getBoundingClientRect();"
+            " return [r.left - a.left, r.top - a.top, r.width, r.height]; })()"),
+            [8 + 280, 8 + 24, 57, 25])
+
+    def test_narrow_screen_scales_the_window(self):
+        self.b.call("Emulation.setDeviceMetricsOverride",
+                    {"width": 500, "height": 700, "deviceScaleFactor": 1, "mobile": False})
+        self.b.wait_for("Math.abs(clientArea.getBoundingClientRect().width - 500) < 1")
+        size = self.b.evaluate("(r => [r.width, r.height])(clientArea.getBoundingClientRect())")
+        self.assertAlmostEqual(size[1], 494 * 500 / 777, delta=1)
+        # Clicks still land on the control drawn there.
+        self.b.click("txtSpot")
+        self.assertEqual(self.focus(), "txtSpot")
+
+    def test_print_shows_exactly_the_window(self):
+        self.b.call("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            self.assertFalse(self.on_screen("menuBar"))
+            self.assertTrue(self.on_screen("clientArea"))
+            self.assertEqual(self.b.evaluate("getComputedStyle(clientArea).width"), "777px")
+        finally:
+            self.b.call("Emulation.setEmulatedMedia", {"media": ""})
+        self.assertTrue(self.on_screen("menuBar"))
+
+    def test_menus_and_exit(self):
+        self.b.click("txtSpot")
+        self.b.click("mnuFile")
+        self.assertTrue(self.on_screen("mnuExit"))
+        # Opening a menu takes no focus.
+        self.assertEqual(self.focus(), "txtSpot")
+        self.b.click("mnuExit")
+        self.assertEqual(self.b.evaluate("document.body.innerText.trim()"),
+                         "Cambrel has ended. You can close this tab.")
+
+    def test_offline_and_private(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.type_over("txtSpot", "0.6")
+        self.b.key("Tab")
+        requested = sorted(set(r.split("?")[0] for r in SITE.requests))
+        self.assertTrue(set(requested) <= {"/", "/index.html", "/style.css", "/cambrel.js", "/cambrel.wasm",
+                                           "/cambrel-32.png"}, requested)
+        urls = [e["params"]["request"]["url"] for e in self.b.events if e.get("method") == "Network.requestWillBeSent"]
+        self.assertTrue(urls)
+        self.assertTrue(all(u.startswith(SITE.url) for u in urls), urls)
+        self.assertEqual(self.b.evaluate("document.cookie"), "")
+        self.assertEqual(self.b.evaluate("localStorage.length + sessionStorage.length"), 0)
+        csp = self.b.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
+        self.assertIn("default-src 'none'", csp)
+        self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
+
+
+def main():
+    global SITE, BROWSER
+    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
+        sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) [unittest arguments]")
+    SITE = cdp.Site(sys.argv[1])
+    BROWSER = cdp.Chromium()
+    try:
+        unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+    finally:
+        BROWSER.close()
+        SITE.close()
+
+
+if __name__ == "__main__":
+    main()
