@@ -1,0 +1,67 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Cambrel developers
+# SPDX-License-Identifier: MIT
+"""The browser edition's figures, from a local server in headless chromium:
+
+  start-up   performance.now() (counted from the navigation) when the first
+             exercise's start-up state has been drawn: the first animation
+             frame after the program's start-up update went into the page;
+  keystroke  the page's own time for one typed digit in the price box with
+             a trader solution on show: the key rules, the rebuild of the
+             exercise and the page drawn again (all events of that key);
+  size       the .wasm and the whole page, uncompressed.
+
+Usage: web_page.py SITE_FOLDER [LOADS] [KEYSTROKES]
+Prints medians; asserts nothing.
+"""
+
+import os
+import statistics
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "web"))
+import cdp  # noqa: E402
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    folder = sys.argv[1]
+    loads = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    keystrokes = int(sys.argv[3]) if len(sys.argv) > 3 else 200
+    site = cdp.Site(folder)
+    browser = cdp.Chromium()
+    try:
+        shown, ready = [], []
+        for _ in range(loads):
+            browser.navigate(site.url + "?run=%d" % len(shown))
+            browser.wait_for("window.cambrel && window.cambrel.shownAt > 0")
+            shown.append(browser.evaluate("window.cambrel.shownAt"))
+            ready.append(browser.evaluate("window.cambrel.readyAt"))
+
+        browser.click("cmdProblem")
+        browser.click("cmdSolution")
+        browser.click("txtPrice")
+        times = []
+        for i in range(keystrokes):
+            before = browser.evaluate("window.cambrel.eventTimes.length")
+            # Alternately add and take away a digit: the price stays valid.
+            browser.key("7" if i % 2 == 0 else "Backspace")
+            times.append(browser.evaluate(
+                "window.cambrel.eventTimes.slice(%d).reduce((a, b) => a + b, 0)" % before))
+
+        sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+        print("start-up, first exercise on screen: median %.1f ms (program ready %.1f ms), %d loads"
+              % (statistics.median(shown), statistics.median(ready), loads))
+        print("one keystroke in txtPrice, solution on show: median %.3f ms, %d keys"
+              % (statistics.median(times), keystrokes))
+        print(".wasm: %d bytes; whole page: %d bytes (%s)"
+              % (sizes.get("cambrel.wasm", 0), sum(sizes.values()),
+                 ", ".join("%s %d" % item for item in sizes.items())))
+    finally:
+        browser.close()
+        site.close()
+
+
+if __name__ == "__main__":
+    main()

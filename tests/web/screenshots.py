@@ -1,0 +1,45 @@
+#!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Cambrel developers
+# SPDX-License-Identifier: MIT
+"""The browser edition's documentation screenshots, taken by headless
+chromium on the day 4/24/97, as the desktop's are: a trader solution and a
+treasurer solution on show, the menu bar and the client area in the picture.
+
+Usage: screenshots.py SITE_FOLDER OUTPUT_FOLDER
+Writes screenshot-web-traders.png and screenshot-web-treasurers.png.
+"""
+
+import os
+import sys
+
+import cdp
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    site = cdp.Site(sys.argv[1])
+    browser = cdp.Chromium(width=800, height=600)
+    try:
+        browser.fix_clock(1997, 4, 24)
+        browser.navigate(site.url)
+        browser.wait_for("window.cambrel && window.cambrel.shownAt > 0")
+        box = browser.evaluate("(r => ({x: r.left, y: r.top, width: r.width, height: r.height}))"
+                               "(Form1.getBoundingClientRect())")
+        tours = {"traders": ["cmdProblem", "cmdSolution"],
+                 "treasurers": ["optTreasurers", "cmdProblem2", "cmdSolution"]}
+        for mode, clicks in tours.items():
+            for name in clicks:
+                browser.click(name)
+            # No focus ring in the picture, as in the desktop's.
+            browser.evaluate("document.activeElement.blur()")
+            path = os.path.join(sys.argv[2], "screenshot-web-%s.png" % mode)
+            browser.screenshot(path, clip=box)
+            print("wrote " + path)
+    finally:
+        browser.close()
+        site.close()
+
+
+if __name__ == "__main__":
+    main()
