@@ -1,0 +1,206 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+// The browser edition's page model without a browser: the focus rules the
+// page keeps for the handlers, text arriving through the key rules, and the
+// update the page draws from.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/form_design.h"
+#include "page.h"
+
+using namespace cambrel;
+using namespace cambrel::web;
+
+namespace {
+
+struct StartedPage {
+    Page page{[] { return CalendarDate{1997, 4, 24}; }};
+    StartedPage()
+    {
+        page.start();
+        page.takeUpdate();
+    }
+    std::string text(TextBoxRef box) const { return page.controls().text(box); }
+    std::string focus() const { return objectName(page.controls().focus()); }
+    // Empties a box as the browser reports a deletion.
+    void empty(const std::string& box)
+    {
+        page.focusMoved(box);
+        page.edited(box, "");
+    }
+};
+
+std::vector<std::string> texts(const std::vector<Message>& messages)
+{
+    std::vector<std::string> out;
+    for (const Message& m : messages) out.push_back(m.text);
+    return out;
+}
+
+TEST(PageFocus, LeavingAnEmptyRateShowsItsMessageAndTheControlReachedKeepsTheFocus)
+{
+    StartedPage p;
+    p.empty("txtSpot");
+    p.page.takeUpdate();
+    p.page.focusMoved("txtForward");
+    const PageUpdate u = p.page.takeUpdate();
+    EXPECT_EQ(texts(u.messages), std::vector<std::string>{"Cannot Be Zero!"});
+    EXPECT_EQ(u.messages.at(0).icon, MessageIcon::Stop);
+    EXPECT_EQ(p.text(ctl::txtSpot), "0.5");
+    EXPECT_EQ(u.focus, "txtForward");
+}
+
+// The focus-loss rule of the date box sends the focus back: the list that
+// was about to be reached never gets it, so its own rule stays silent.
+TEST(PageFocus, AFocusLossRuleDecidesWhereTheFocusEndsUp)
+{
+    struct Case {
+        std::string date;
+        std::vector<std::string> messages;
+    };
+    const std::vector<Case> cases{
+        {"", {"You must enter a date!"}},
+        {"13/45/97", {"Your entry is Invalid!\nPlease Observe Proper Formatting:"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.date);
+        StartedPage p;
+        const std::string due = p.text(ctl::txtDueDate);
+        p.page.focusMoved("txtTodaysDate");
+        p.page.edited("txtTodaysDate", c.date);
+        p.page.takeUpdate();
+        p.page.focusMoved("cboPaymentDays");
+        const PageUpdate u = p.page.takeUpdate();
+        EXPECT_EQ(texts(u.messages), c.messages);
+        EXPECT_EQ(u.focus, "txtTodaysDate");
+        EXPECT_EQ(p.text(ctl::txtDueDate), due);
+    }
+}
+
+TEST(PageFocus, TheEnterChainRunsTheRuleOfTheBoxLeft)
+{
+    StartedPage p;
+    p.empty("txtExSpot");
+    EXPECT_EQ(p.page.typeKey("txtExSpot", 13, 0, 0), 0);
+    const PageUpdate u = p.page.takeUpdate();
+    EXPECT_EQ(texts(u.messages), std::vector<std::string>{"Cannot Be Zero!"});
+    EXPECT_EQ(u.focus, "txtPrice");
+    EXPECT_EQ(p.text(ctl::txtExSpot), "0.55");
+}
+
+TEST(PageFocus, AnOptionThatTakesTheFocusIsSelected)
+{
+    StartedPage p;
+    p.page.focusMoved("optTreasurers");
+    EXPECT_TRUE(p.page.controls().isSelected(ctl::optTreasurers));
+    EXPECT_FALSE(p.page.controls().isSelected(ctl::optTraders));
+    EXPECT_EQ(p.page.controls().caption(ctl::lblSalePrice), "Funds:");
+}
+
+// A click that arrives after a focus-loss rule sent the focus elsewhere
+// presses nothing.
+TEST(PageClick, AButtonPressesOnlyWhenItHasTheFocus)
+{
+    StartedPage p;
+    p.page.focusMoved("txtTodaysDate");
+    p.page.edited("txtTodaysDate", "");
+    p.page.focusMoved("cmdProblem");
+    p.page.click("cmdProblem");
+    EXPECT_FALSE(p.page.controls().isShown(ctl::fraProblem));
+    p.page.edited("txtTodaysDate", "4/24/97");
+    p.page.focusMoved("cmdProblem");
+    p.page.click("cmdProblem");
+    EXPECT_TRUE(p.page.controls().isShown(ctl::fraProblem));
+}
+
+TEST(PageText, ArrivingTextMeetsTheKeyRules)
+{
+    struct Case {
+        const char* box;
+        const char* before;
+        int start, end;
+        const char* arriving;
+        const char* after;
+        int beeps;
+        int caret;
+    };
+    const Case cases[] = {
+        {"txtSpot", "0.5", 0, 3, "12a.3.4", "12.34", 2, 5},
+        // The point of the selection replaced does not count.
+        {"txtSpot", "0.5", 1, 2, ".7", "0.75", 0, 3},
+        {"txtSpot", "0.5", 3, 3, ".7", "0.57", 1, 4},
+        // Line breaks and tabs are layout, not typing: no beep.
+        {"txtPrice", "500000", 0, 6, "1\r\n2\t3", "123", 0, 3},
+        // The typing limit stops the text where the box is full.
+        {"txtDepositRate1", "0.05", 0, 4, "123456789", "123456", 0, 6},
+        {"txtTodaysDate", "4/24/97", 0, 7, "5.1.98", "5198", 2, 4},
+        // Nothing taken: the box stays as it was, with no change.
+        {"txtSpot", "0.5", 0, 3, "abc", "0.5", 3, -1},
+        {"txtSpot", "0.5", 0, 3, "\xc3\xa9\xe2\x82\xac", "0.5", 2, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.box) + " <- " + c.arriving);
+        StartedPage p;
+        p.page.focusMoved(c.box);
+        p.page.edited(c.box, c.before);
+        p.page.takeUpdate();
+        EXPECT_EQ(p.page.receive(c.box, c.arriving, c.start, c.end), c.caret);
+        EXPECT_EQ(p.text(TextBoxRef{p.page.controls().focus().id}), c.after);
+        EXPECT_EQ(p.page.takeUpdate().beeps, c.beeps);
+    }
+}
+
+TEST(PageText, TheLockedDueDateTakesNothing)
+{
+    StartedPage p;
+    const std::string due = p.text(ctl::txtDueDate);
+    p.page.focusMoved("txtDueDate");
+    EXPECT_EQ(p.page.receive("txtDueDate", "1/1/99", 0, 0), -1);
+    p.page.edited("txtDueDate", "1/1/99");
+    EXPECT_EQ(p.text(ctl::txtDueDate), due);
+}
+
+TEST(PageText, TheTypingLimitAppliesAfterTheKeyRules)
+{
+    StartedPage p;
+    p.page.focusMoved("txtDepositRate1");
+    p.page.edited("txtDepositRate1", "123456");
+    p.page.takeUpdate();
+    EXPECT_EQ(p.page.typeKey("txtDepositRate1", '7', 6, 6), 0);
+    EXPECT_EQ(p.page.takeUpdate().beeps, 0);
+    EXPECT_EQ(p.page.typeKey("txtDepositRate1", 'x', 6, 6), 0);
+    EXPECT_EQ(p.page.takeUpdate().beeps, 1);
+    // A selection that the key replaces makes room.
+    EXPECT_EQ(p.page.typeKey("txtDepositRate1", '7', 5, 6), '7');
+}
+
+TEST(PageUpdate, TheFirstUpdateHasEveryControlThenOnlyWhatChanged)
+{
+    Page page{[] { return CalendarDate{1997, 4, 24}; }};
+    page.start();
+    const PageUpdate first = page.takeUpdate();
+    EXPECT_EQ(first.controls.size(), formDesign().size());
+    EXPECT_EQ(first.focus, "optTraders");
+    EXPECT_TRUE(page.takeUpdate().controls.empty());
+
+    page.focusMoved("cmdProblem");
+    page.click("cmdProblem");
+    page.focusMoved("cmdSolution");
+    page.click("cmdSolution");
+    const PageUpdate shown = page.takeUpdate();
+    bool sawAnswer = false;
+    for (const ControlState& s : shown.controls) {
+        EXPECT_EQ(s.caption.find('\r'), std::string::npos) << s.name;
+        if (s.name == "lblAnswer") {
+            sawAnswer = true;
+            EXPECT_EQ(s.caption, "253,125 Pounds");
+            EXPECT_EQ(s.description, "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds");
+        }
+    }
+    EXPECT_TRUE(sawAnswer);
+}
+
+}  // namespace
