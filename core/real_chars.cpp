@@ -5,6 +5,7 @@
 #if !defined(__cpp_lib_to_chars)
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -34,7 +35,10 @@ std::from_chars_result readWith(const char* first, const char* last, Real& value
     const Real result = read(text.c_str(), &end);
     const auto used = static_cast<std::ptrdiff_t>(end - text.c_str());
     if (used == 0) return {first, std::errc::invalid_argument};
-    if (errno == ERANGE) return {first + used, std::errc::result_out_of_range};
+    // A subnormal result is a value like any other; only a result that
+    // overflows, or underflows to zero, is out of range.
+    if (errno == ERANGE && (result == 0 || std::isinf(result)))
+        return {first + used, std::errc::result_out_of_range};
     value = result;
     return {first + used, std::errc{}};
 }

@@ -86,12 +86,16 @@ TEST(FormDesign, EveryControlButTheMenusHasExactlyOneRowPerMember)
     EXPECT_EQ(present, expected);
 }
 
+// Death tests need a process to die in: not in the WebAssembly build of
+// these tests.
+#if GTEST_HAS_DEATH_TEST
 TEST(FormDesignDeathTest, AControlWithoutARowStopsTheProgramNamingIt)
 {
     EXPECT_DEATH(designOf(Control{ControlId::mnuExit}), "mnuExit");
     EXPECT_DEATH(designOf(ctl::lblQuestion(6)), "lblQuestion");
     EXPECT_DEATH(designOf(Control{ControlId::lblQuestion}), "lblQuestion");
 }
+#endif
 
 TEST(FormDesign, GeometryIsInWholePixelsAndInsideItsContainer)
 {

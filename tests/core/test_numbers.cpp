@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +12,7 @@
 #include <string>
 
 #include "core/numbers.h"
+#include "core/real_chars.h"
 #include "named_rows.h"
 
 namespace cambrel {
@@ -286,15 +286,32 @@ TEST(PlainTextInteger, WritesAllDigits)
     EXPECT_EQ(plainText(0), "0");
 }
 
-// The digits of the shortest text that reads back, as the standard library
-// finds them without a limit on their number.
+// The digits of the shortest text that reads back: one more digit at a
+// time until the text reads back as the value (max_digits10 always does).
 template <typename Real>
 int shortestRoundTripDigits(Real value)
 {
     char buffer[64];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific);
-    const std::string text(buffer, written.ptr);
+    std::string text;
+    for (int decimals = 0; decimals < std::numeric_limits<Real>::max_digits10; ++decimals) {
+        const auto written =
+            realToChars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, decimals);
+        text.assign(buffer, written.ptr);
+        Real back = 0;
+        realFromChars(text.data(), text.data() + text.size(), back);
+        if (back == value) break;
+    }
     return significantDigits(text.substr(0, text.find('e')));
+}
+
+// The value of a bit pattern of the width.
+template <typename Real, typename Bits>
+Real fromBits(Bits bits)
+{
+    static_assert(sizeof(Real) == sizeof(Bits));
+    Real value;
+    std::memcpy(&value, &bits, sizeof value);
+    return value;
 }
 
 // Over a sweep of the whole finite range (subnormals included): positional
@@ -305,7 +322,7 @@ void checkPlainTextOverSweep(int maxDigits, double relativeError, Bits last, Bit
                              std::optional<Real> (*readBack)(std::string_view))
 {
     for (Bits bits = 1; bits <= last - step; bits += step) {
-        for (const Real value : {std::bit_cast<Real>(bits), -std::bit_cast<Real>(bits)}) {
+        for (const Real value : {fromBits<Real>(bits), -fromBits<Real>(bits)}) {
             const std::string text = plainText(value);
             const auto where = [&] { return testing::Message() << "bits " << bits << " text " << text; };
             ASSERT_TRUE(isPlainNumberText(text)) << where();
