@@ -35,6 +35,7 @@ _NAMED_KEYS = {
     "ArrowUp": ("ArrowUp", 38, ""),
     "ArrowLeft": ("ArrowLeft", 37, ""),
     "ArrowRight": ("ArrowRight", 39, ""),
+    "Insert": ("Insert", 45, ""),
     " ": ("Space", 32, " "),
 }
 _PUNCTUATION = {".": ("Period", 190), "/": ("Slash", 191), ",": ("Comma", 188), "-": ("Minus", 189),
@@ -228,6 +229,21 @@ class Chromium:
 
     def click(self, element_id):
         self.click_at(*self.center_of(element_id))
+
+    def drop(self, element_id, text):
+        """Drags a text from outside the page onto the element and drops it."""
+        x, y = self.center_of(element_id)
+        data = {"items": [{"mimeType": "text/plain", "data": text}], "dragOperationsMask": 1}
+        for kind in ("dragEnter", "dragOver", "drop"):
+            self.call("Input.dispatchDragEvent", {"type": kind, "x": x, "y": y, "data": data})
+
+    def set_clipboard(self, origin, text):
+        self._send("Browser.grantPermissions",
+                   {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"], "origin": origin})
+        outcome = self.evaluate("navigator.clipboard.writeText(%s).then(() => 'ok', e => String(e))"
+                                % json.dumps(text))
+        if outcome != "ok":
+            raise RuntimeError("cannot set the clipboard: %s" % outcome)
 
     def screenshot(self, path, clip=None):
         import base64

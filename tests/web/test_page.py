@@ -260,6 +260,28 @@ class KeyRules(PageTest):
         self.assertEqual(self.beeps(), 2)
         self.assertEqual(self.b.evaluate("[txtSpot.selectionStart, txtSpot.selectionEnd]"), [5, 5])
 
+    def test_paste_goes_through_the_key_rules_and_ctrl_v_is_refused(self):
+        BROWSER.set_clipboard(SITE.url.rstrip("/"), "3a4.5")
+        self.b.click("txtExSpot")
+        self.b.key("End")
+        self.b.key("Insert", cdp.SHIFT)
+        # After "0.51": the letter and the second point are refused.
+        self.assertEqual(self.text("txtExSpot"), "0.51345")
+        self.assertEqual(self.beeps(), 2)
+        self.b.key("v", cdp.CTRL)
+        self.assertEqual(self.text("txtExSpot"), "0.51345")
+        self.assertEqual(self.beeps(), 3)
+
+    def test_only_the_box_being_edited_takes_a_drop(self):
+        self.b.click("txtSpot")
+        self.b.drop("txtForward", "12")
+        self.assertEqual(self.text("txtForward"), "0.495")
+        self.assertEqual(self.focus(), "txtSpot")
+        # Dropped at the point under the pointer: before the right-aligned text.
+        self.b.drop("txtSpot", "1x2")
+        self.assertEqual(self.text("txtSpot"), "120.5")
+        self.assertEqual(self.beeps(), 1)
+
     def test_tab_walk_wraps_to_the_selected_mode(self):
         walk = ["optTraders", "txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
                 "cboExporter", "cboImporter", "txtDepositRate2", "txtDepositRate1", "cmdProblem", "optTraders"]
@@ -424,6 +446,13 @@ class Window(PageTest):
         finally:
             self.b.call("Emulation.setEmulatedMedia", {"media": ""})
         self.assertTrue(self.on_screen("menuBar"))
+
+    def test_print_screen_leaves_the_program_running(self):
+        self.b.click("mnuPrint")
+        self.b.click("mnuScreen")
+        self.assertFalse(self.on_screen("mnuScreen"))
+        self.b.click("cmdProblem")
+        self.assertTrue(self.on_screen("fraProblem"))
 
     def test_menus_and_exit(self):
         self.b.click("txtSpot")
