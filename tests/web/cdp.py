@@ -230,6 +230,13 @@ class Chromium:
     def click(self, element_id):
         self.click_at(*self.center_of(element_id))
 
+    def accessible(self, element_id):
+        """What a screen reader is told of the element: role, name, description."""
+        root = self.call("DOM.getDocument", {})["root"]["nodeId"]
+        node = self.call("DOM.querySelector", {"nodeId": root, "selector": "#" + element_id})["nodeId"]
+        ax = self.call("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})["nodes"][0]
+        return tuple(ax.get(key, {}).get("value") for key in ("role", "name", "description"))
+
     def drop(self, element_id, text):
         """Drags a text from outside the page onto the element and drops it."""
         x, y = self.center_of(element_id)

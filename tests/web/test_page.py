@@ -349,12 +349,11 @@ class Fallbacks(PageTest):
 
 
 class DueDate(PageTest):
-    def test_start_up_date_and_due_date(self):
+    def test_start_up_date_is_the_browsers_today(self):
         self.assertEqual(self.text("txtTodaysDate"), today_text())
         self.assertEqual(self.value("cboPaymentDays", "value"), "90")
-        d = datetime.date.today()
-        self.assertRegex(self.text("txtDueDate"), r"^\d{1,2}/\d{1,2}/\d\d$")
-        self.assertNotEqual(self.text("txtDueDate"), today_text() if d else "")
+        self.assertRegex(self.text("txtDueDate"), r"^[1-9]\d?/[1-9]\d?/\d\d$")
+        self.assertNotEqual(self.text("txtDueDate"), today_text())
 
     def test_an_unreadable_date(self):
         due = self.text("txtDueDate")
@@ -403,19 +402,31 @@ class Modes(PageTest):
         self.assertEqual(self.caption("lblSalePrice"), "Sale Price:")
         self.assertFalse(self.on_screen("fraProblem"))
 
-    def test_labels_and_descriptions(self):
-        pairs = self.b.evaluate("[...document.querySelectorAll('label[for]')].map(l => [l.id, l.htmlFor])")
-        self.assertIn(["Label5", "txtSpot"], pairs)
-        self.assertIn(["lblDepositRate1", "txtDepositRate1"], pairs)
-        self.assertEqual(self.b.evaluate("txtSpot.labels[0].textContent"), "Spot Rate:")
+    def test_what_a_screen_reader_is_told(self):
+        self.b.call("Accessibility.enable")
         self.b.click("cmdProblem")
         self.b.click("cmdSolution")
-        self.assertEqual(self.value("lblProduct1", "getAttribute('aria-description')"),
-                         "500,000 times 0.5 Pounds per US$ equals 250,000 Pounds")
-        self.assertEqual(self.value("lblAnswer", "getAttribute('aria-description')"),
-                         "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds")
-        self.assertEqual(self.value("fraProblemType", "getAttribute('role')"), "group")
-        self.assertEqual(self.value("messageBox", "getAttribute('role')"), "alertdialog")
+        # element -> role, name, description
+        expected = {
+            "txtSpot": ("textbox", "Spot Rate:", None),
+            "txtDepositRate1": ("textbox", "Britain:", "Annual Deposit Rates:"),
+            "cboExporter": ("combobox", "Exporter:", None),
+            "optTraders": ("radio", "for TRADERS", None),
+            "fraSolution": ("group", "Solution", None),
+            "lblProduct1": ("generic", "", "500,000 times 0.5 Pounds per US$ equals 250,000 Pounds"),
+            "lblProduct3": ("generic", "", "250,000 times 0.05 divided by 360/ 90 equals 3,125 Pounds"),
+            "lblAnswer": ("generic", "", "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds"),
+        }
+        for element, heard in expected.items():
+            self.assertEqual(self.b.accessible(element), heard, element)
+        # The names follow the captions: the mode renames the price box.
+        self.b.click("optTreasurers")
+        self.assertEqual(self.b.accessible("txtPrice")[1], "Funds:")
+        self.type_over("txtSpot", "")
+        self.b.key("Backspace")
+        self.b.key("Tab")
+        self.assertEqual(self.b.accessible("messageBox"), ("alertdialog", "Cambrel", "Cannot Be Zero!"))
+        self.messages_during(lambda: None)
 
 
 class Window(PageTest):
