@@ -252,7 +252,9 @@
       e.preventDefault();
       return;
     }
-    if (!type.startsWith('insert')) return;
+    // An input method composes inside the box; what it commits is taken
+    // at compositionend, below.
+    if (!type.startsWith('insert') || type === 'insertCompositionText') return;
     // Pasted, dropped and committed text meets the key rules, character by
     // character, then goes in as one edit.
     e.preventDefault();
@@ -262,7 +264,27 @@
   });
 
   clientArea.addEventListener('input', (e) => {
-    if (isTextBox(e.target)) forward(() => page.edited(e.target.id, e.target.value));
+    if (isTextBox(e.target) && !e.isComposing && !composing) {
+      forward(() => page.edited(e.target.id, e.target.value));
+    }
+  });
+
+  // Nothing is composed inside a box as far as the program knows: the box
+  // is put back as it was before the composition, and the committed text
+  // arrives as a paste does.
+  let composing = null;
+  clientArea.addEventListener('compositionstart', (e) => {
+    const el = e.target;
+    if (isTextBox(el)) composing = { value: el.value, start: el.selectionStart, end: el.selectionEnd };
+  });
+  clientArea.addEventListener('compositionend', (e) => {
+    const el = e.target;
+    const before = composing;
+    composing = null;
+    if (!isTextBox(el) || !before) return;
+    el.value = before.value;
+    const caret = forward(() => page.receive(el.id, e.data || '', before.start, before.end));
+    el.setSelectionRange(caret >= 0 ? caret : before.start, caret >= 0 ? caret : before.end);
   });
 
   // Only the box being edited takes a drop: a drop elsewhere would change a

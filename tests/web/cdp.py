@@ -98,6 +98,7 @@ class Chromium:
                 "--user-data-dir=" + self.profile, "--no-first-run", "--no-default-browser-check",
                 "--disable-extensions", "--disable-background-networking", "--disable-sync",
                 "--disable-component-update", "--disable-default-apps", "--mute-audio",
+                "--disable-dev-shm-usage",
                 "--window-size=%d,%d" % (width, height), "about:blank"]
         # Chromium's sandbox refuses to run as root; only then is it turned off.
         if os.geteuid() == 0:

@@ -272,6 +272,15 @@ class KeyRules(PageTest):
         self.assertEqual(self.text("txtExSpot"), "0.51345")
         self.assertEqual(self.beeps(), 3)
 
+    def test_an_input_methods_commit_meets_the_key_rules(self):
+        self.b.click("txtSpot")
+        self.b.key("End")
+        self.b.call("Input.imeSetComposition", {"text": "1a", "selectionStart": 2, "selectionEnd": 2})
+        self.b.call("Input.insertText", {"text": "1a2"})
+        self.assertEqual(self.text("txtSpot"), "0.512")
+        self.assertEqual(self.beeps(), 1)
+        self.assertEqual(self.b.evaluate("[txtSpot.selectionStart, txtSpot.selectionEnd]"), [5, 5])
+
     def test_only_the_box_being_edited_takes_a_drop(self):
         self.b.click("txtSpot")
         self.b.drop("txtForward", "12")
