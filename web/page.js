@@ -320,6 +320,47 @@
     if (!e.target.closest('#menuBar')) closeMenus();
   });
 
+  // F10 opens the menus from the keyboard: the arrows move between menus and
+  // entries, Enter or Space chooses, Escape goes back to the control that
+  // has the focus. The menus are no control: moving through them is no
+  // focus loss.
+  function openMenu(index) {
+    closeMenus();
+    const title = menuTitles[(index + menuTitles.length) % menuTitles.length];
+    title.setAttribute('aria-expanded', 'true');
+    const entries = title.nextElementSibling;
+    entries.hidden = false;
+    entries.querySelector('.menu-entry').focus();
+  }
+
+  document.addEventListener('keydown', (e) => {
+    if (e.key === 'F10' && !messageOpen && page) {
+      e.preventDefault();
+      openMenu(0);
+    }
+  });
+
+  byId('menuBar').addEventListener('keydown', (e) => {
+    const entry = e.target.closest('.menu-entry');
+    if (!entry) return;
+    const entries = [...entry.parentElement.querySelectorAll('.menu-entry')];
+    const menu = menuTitles.indexOf(entry.parentElement.previousElementSibling);
+    const at = entries.indexOf(entry);
+    switch (e.key) {
+      case 'ArrowDown': entries[(at + 1) % entries.length].focus(); break;
+      case 'ArrowUp': entries[(at - 1 + entries.length) % entries.length].focus(); break;
+      case 'ArrowRight': openMenu(menu + 1); break;
+      case 'ArrowLeft': openMenu(menu - 1); break;
+      case 'Escape':
+      case 'Tab':
+        closeMenus();
+        placeFocus();
+        break;
+      default: return;
+    }
+    e.preventDefault();
+  });
+
   // Exit ends the program; a page may not close a tab it did not open.
   byId('mnuExit').addEventListener('click', () => {
     closeMenus();
@@ -330,6 +371,7 @@
 
   byId('mnuScreen').addEventListener('click', () => {
     closeMenus();
+    placeFocus();
     window.print();
   });
 

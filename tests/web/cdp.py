@@ -36,6 +36,7 @@ _NAMED_KEYS = {
     "ArrowLeft": ("ArrowLeft", 37, ""),
     "ArrowRight": ("ArrowRight", 39, ""),
     "Insert": ("Insert", 45, ""),
+    "F10": ("F10", 121, ""),
     " ": ("Space", 32, " "),
 }
 _PUNCTUATION = {".": ("Period", 190), "/": ("Slash", 191), ",": ("Comma", 188), "-": ("Minus", 189),

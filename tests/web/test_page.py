@@ -467,6 +467,22 @@ class Window(PageTest):
             self.b.call("Emulation.setEmulatedMedia", {"media": ""})
         self.assertTrue(self.on_screen("menuBar"))
 
+    def test_the_menus_from_the_keyboard_take_no_focus(self):
+        # An empty rate box is left open: walking the menus runs no rule.
+        self.type_over("txtSpot", "")
+        self.b.key("Backspace")
+        self.b.key("F10")
+        self.assertEqual(self.focus(), "mnuExit")
+        self.b.key("ArrowRight")
+        self.assertEqual(self.focus(), "mnuScreen")
+        self.assertFalse(self.on_screen("mnuExit"))
+        self.b.key("Escape")
+        self.assertEqual(self.focus(), "txtSpot")
+        self.assertFalse(self.on_screen("mnuScreen"))
+        self.assertFalse(self.messages_open())
+        self.assertEqual(self.text("txtSpot"), "")
+        self.assertEqual(self.messages_during(lambda: self.b.key("Tab")), [("Cannot Be Zero!", True)])
+
     def test_print_screen_leaves_the_program_running(self):
         self.b.click("mnuPrint")
         self.b.click("mnuScreen")
