@@ -112,7 +112,7 @@ class Chromium:
         self.events = []
         target = self._send("Target.createTarget", {"url": "about:blank"})["targetId"]
         self.session = self._send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
-        for domain in ("Page", "Runtime", "Network"):
+        for domain in ("Page", "Runtime", "Network", "Log"):
             self.call(domain + ".enable")
         self.call("Emulation.setDeviceMetricsOverride",
                   {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
@@ -195,7 +195,23 @@ class Chromium:
         self.call("Page.removeScriptToEvaluateOnNewDocument", {"identifier": identifier})
 
     def navigate(self, url):
+        self.events.clear()
         self.call("Page.navigate", {"url": url})
+
+    def complaints(self):
+        """Errors and warnings the page has caused since it was loaded:
+        exceptions, console errors, and the browser's own log entries
+        (a Content-Security-Policy violation among them)."""
+        found = []
+        for e in self.events:
+            method, params = e.get("method"), e.get("params", {})
+            if method == "Runtime.exceptionThrown":
+                found.append(params["exceptionDetails"].get("text", "exception"))
+            elif method == "Runtime.consoleAPICalled" and params.get("type") in ("error", "warning", "assert"):
+                found.append(" ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", [])))
+            elif method == "Log.entryAdded" and params["entry"]["level"] in ("error", "warning"):
+                found.append(params["entry"].get("text", ""))
+        return found
 
     def key(self, key, modifiers=0):
         code, vk, text = _key_fields(key)

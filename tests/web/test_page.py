@@ -513,6 +513,8 @@ class Window(PageTest):
         self.assertTrue(all(u.startswith(SITE.url) for u in urls), urls)
         self.assertEqual(self.b.evaluate("document.cookie"), "")
         self.assertEqual(self.b.evaluate("localStorage.length + sessionStorage.length"), 0)
+        # Nothing refused by the policy, nothing thrown, nothing logged.
+        self.assertEqual(self.b.complaints(), [])
         csp = self.b.evaluate("document.querySelector('meta[http-equiv=Content-Security-Policy]').content")
         self.assertIn("default-src 'none'", csp)
         self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
