@@ -9,7 +9,8 @@
   keystroke  the page's own time for one typed digit in the price box with
              a trader solution on show: the key rules, the rebuild of the
              exercise and the page drawn again (all events of that key);
-  size       the .wasm and the whole page, uncompressed.
+  size       the .wasm, the whole page as a browser loads it from a server
+             (every file it asked for), and the folder, uncompressed.
 
 Usage: web_page.py SITE_FOLDER [LOADS] [KEYSTROKES]
 Prints medians; asserts nothing.
@@ -51,13 +52,14 @@ def main():
                 "window.cambrel.eventTimes.slice(%d).reduce((a, b) => a + b, 0)" % before))
 
         sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
+        loaded = sorted(set(path.split("?")[0].lstrip("/") or "index.html" for path in site.requests))
         print("start-up, first exercise on screen: median %.1f ms (program ready %.1f ms), %d loads"
               % (statistics.median(shown), statistics.median(ready), loads))
         print("one keystroke in txtPrice, solution on show: median %.3f ms, %d keys"
               % (statistics.median(times), keystrokes))
-        print(".wasm: %d bytes; whole page: %d bytes (%s)"
-              % (sizes.get("cambrel.wasm", 0), sum(sizes.values()),
-                 ", ".join("%s %d" % item for item in sizes.items())))
+        print(".wasm: %d bytes; the page as loaded: %d bytes (%s); the folder: %d bytes"
+              % (sizes.get("cambrel.wasm", 0), sum(sizes[name] for name in loaded),
+                 ", ".join("%s %d" % (name, sizes[name]) for name in loaded), sum(sizes.values())))
     finally:
         browser.close()
         site.close()

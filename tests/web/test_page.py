@@ -19,6 +19,7 @@ import cdp
 HERE = os.path.dirname(os.path.abspath(__file__))
 EXAMPLES = os.path.join(HERE, "..", "data", "worked_examples.json")
 SITE = None
+SITE_FOLDER = None
 BROWSER = None
 
 ENTER_CHAIN = ["txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
@@ -520,11 +521,25 @@ class Window(PageTest):
         self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
 
 
+class FromAFolder(unittest.TestCase):
+    """index.html opened straight from the folder, with no server."""
+
+    def test_the_page_works_from_file_urls(self):
+        b = BROWSER
+        b.navigate("file://" + os.path.abspath(os.path.join(SITE_FOLDER, "index.html")))
+        b.wait_for("window.cambrel && window.cambrel.ready && document.readyState === 'complete'")
+        b.click("cmdProblem")
+        b.click("cmdSolution")
+        self.assertEqual(b.evaluate("lblAnswer.textContent"), "253,125 Pounds")
+        self.assertEqual(b.complaints(), [])
+
+
 def main():
-    global SITE, BROWSER
+    global SITE, SITE_FOLDER, BROWSER
     if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
         sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) [unittest arguments]")
-    SITE = cdp.Site(sys.argv[1])
+    SITE_FOLDER = sys.argv[1]
+    SITE = cdp.Site(SITE_FOLDER)
     BROWSER = cdp.Chromium()
     try:
         unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
