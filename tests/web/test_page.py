@@ -300,6 +300,11 @@ class KeyRules(PageTest):
             self.b.key("Tab")
             seen.append(self.focus())
         self.assertEqual(seen, walk)
+        back = [self.focus()]
+        while len(back) < len(walk):
+            self.b.key("Tab", cdp.SHIFT)
+            back.append(self.focus())
+        self.assertEqual(back, walk[::-1])
 
 
 class Fallbacks(PageTest):
