@@ -113,7 +113,7 @@ std::optional<Control> Page::find(const std::string& name) const
     return it->second;
 }
 
-void Page::moveFocus(Control to)
+void Page::moveFocus(Control to, bool byPointer)
 {
     // A focus-loss handler that moves the focus decides where it ends up.
     if (leaving_) {
@@ -124,20 +124,23 @@ void Page::moveFocus(Control to)
     if (to == from) return;
     leaving_ = true;
     redirect_.reset();
+    const std::size_t messagesBefore = platform_.messagesWaiting();
     handlers_.lostFocus(from);
     leaving_ = false;
+    clickAnswered_ = byPointer && platform_.messagesWaiting() > messagesBefore;
     if (redirect_) to = *std::exchange(redirect_, std::nullopt);
     controls_.takeFocus(to);
-    if (to.id == ControlId::optTraders || to.id == ControlId::optTreasurers) {
+    if ((to.id == ControlId::optTraders || to.id == ControlId::optTreasurers) && !clickAnswered_) {
         const OptionRef option{to.id, to.index};
         if (!controls_.isSelected(option)) controls_.selectOption(option);
     }
     handlers_.gotFocus(to);
 }
 
-void Page::focusMoved(const std::string& name)
+void Page::focusMoved(const std::string& name, bool byPointer)
 {
-    if (auto c = find(name)) moveFocus(*c);
+    clickAnswered_ = false;
+    if (auto c = find(name)) moveFocus(*c, byPointer);
 }
 
 void Page::click(const std::string& name)
@@ -145,18 +148,28 @@ void Page::click(const std::string& name)
     const auto c = find(name);
     if (!c) return;
     const ControlKind kind = controlKind(c->id);
+    if (kind != ControlKind::Option && kind != ControlKind::Button) return;
+    // The press gave this control the focus first; when the rule of the
+    // control left answered it with a message, or sent the focus elsewhere,
+    // the click does not go on.
+    const bool answered = std::exchange(clickAnswered_, false);
+    const bool goesOn = !answered && controls_.focus() == *c && controls_.isShown(*c);
     if (kind == ControlKind::Option) {
-        // The option was selected when it took the focus; the browser may
-        // have ticked it on its own, so the page redraws both.
+        // The browser may have ticked the option on its own: the page
+        // redraws both.
         controls_.markChanged(ctl::optTraders);
         controls_.markChanged(ctl::optTreasurers);
+        const OptionRef option{c->id, c->index};
+        if (goesOn && !controls_.isSelected(option)) controls_.selectOption(option);
         return;
     }
-    if (kind != ControlKind::Button) return;
-    // The press gave this button the focus first; when the rule of the
-    // control left sent the focus elsewhere, the click does not go on.
-    if (controls_.focus() != *c || !controls_.isEnabled({c->id, c->index}) || !controls_.isShown(*c)) return;
-    handlers_.click(*c);
+    if (goesOn && controls_.isEnabled({c->id, c->index})) handlers_.click(*c);
+}
+
+void Page::messageClosed()
+{
+    // The press a message answered is over once its box is closed.
+    clickAnswered_ = false;
 }
 
 void Page::chooseItem(const std::string& name, int index)
@@ -165,6 +178,7 @@ void Page::chooseItem(const std::string& name, int index)
     if (!c || controlKind(c->id) != ControlKind::List) return;
     const ListRef list{c->id, c->index};
     controls_.markChanged(list);
+    if (std::exchange(clickAnswered_, false)) return;
     const int count = static_cast<int>(controls_.listItems(list).size());
     if (controls_.focus() != *c || index < -1 || index >= count) return;
     controls_.setListIndex(list, index);
@@ -178,6 +192,7 @@ bool Page::hasRoom(TextBoxRef box, std::size_t textLength) const
 
 int Page::typeKey(const std::string& name, int code, int selectionStart, int selectionEnd)
 {
+    clickAnswered_ = false;
     const auto c = find(name);
     if (!c) return code;
     const ControlKind kind = controlKind(c->id);
@@ -196,6 +211,7 @@ int Page::typeKey(const std::string& name, int code, int selectionStart, int sel
 
 void Page::edited(const std::string& name, const std::string& text)
 {
+    clickAnswered_ = false;
     const auto c = find(name);
     if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return;
     controls_.setText(asTextBox(*c), text);
@@ -205,6 +221,7 @@ void Page::edited(const std::string& name, const std::string& text)
 
 int Page::receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd)
 {
+    clickAnswered_ = false;
     const auto c = find(name);
     if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return -1;
     const TextBoxRef box = asTextBox(*c);

@@ -56,10 +56,16 @@ public:
     // Load, then the window's first showing.
     void start();
 
-    // The browser moved the focus to this control (Tab, a click).
-    void focusMoved(const std::string& name);
+    // The browser moved the focus to this control: by a press of the
+    // pointer, or by the keyboard (Tab, the arrows of the option group).
+    // A press that makes the control left show a message is not carried
+    // out: the control pressed keeps the focus, but an option button is not
+    // selected and the click that follows presses nothing.
+    void focusMoved(const std::string& name, bool byPointer);
     // A command button or option button was clicked, or pressed by key.
     void click(const std::string& name);
+    // The student closed the last message box of an event.
+    void messageClosed();
     // The student chose an item of a list.
     void chooseItem(const std::string& name, int index);
     // A key that types a character (13 Enter, 8 Backspace, 1..26 Ctrl+letter,
@@ -82,7 +88,7 @@ public:
 
 private:
     std::optional<Control> find(const std::string& name) const;
-    void moveFocus(Control to);
+    void moveFocus(Control to, bool byPointer = false);
     bool hasRoom(TextBoxRef box, std::size_t textLength) const;
     ControlState stateOf(Control c) const;
 
@@ -92,6 +98,7 @@ private:
     std::map<std::string, Control, std::less<>> byName_;
     bool leaving_ = false;  // a focus-loss handler is running
     std::optional<Control> redirect_;
+    bool clickAnswered_ = false;  // the last press was answered with a message
 };
 
 }  // namespace cambrel::web

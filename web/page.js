@@ -125,6 +125,7 @@
       return;
     }
     messageOpen = false;
+    if (page) page.messageClosed();
     placeFocus();
   }
   byId('messageOk').addEventListener('click', (e) => {
@@ -159,10 +160,21 @@
   const controlName = (el) => (el && el.id && page && page.hasControl(el.id) ? el.id : '');
   const isTextBox = (el) => el instanceof HTMLInputElement && el.type === 'text';
 
+  // Whether a focus move comes from a press of the pointer (on a control or
+  // on its caption): such a press is not carried out when the control left
+  // answers it with a message.
+  let pressing = false;
+  for (const type of ['mousedown', 'click']) {
+    document.addEventListener(type, () => {
+      pressing = true;
+      setTimeout(() => { pressing = false; }, 0);
+    }, true);
+  }
+
   document.addEventListener('focusin', (e) => {
     if (messageOpen || placingFocus) return;
     const name = controlName(e.target);
-    if (name) forward(() => page.focusMoved(name));
+    if (name) forward(() => page.focusMoved(name, pressing));
   });
 
   // A press on anything that takes no focus (a label, a line, the
@@ -223,9 +235,10 @@
 
   clientArea.addEventListener('keydown', (e) => {
     const el = e.target;
-    // Enter presses no button: the window's buttons are no default buttons.
+    // Enter presses a focused button once, as Space does: not when held
+    // down, not with a modifier.
     if (el instanceof HTMLButtonElement && e.key === 'Enter') {
-      e.preventDefault();
+      if (e.repeat || e.shiftKey || e.ctrlKey || e.altKey || e.metaKey) e.preventDefault();
       return;
     }
     if (!isTextBox(el) && !(el instanceof HTMLSelectElement)) return;

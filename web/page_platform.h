@@ -31,6 +31,7 @@ public:
     void beep() override { ++beeps_; }
     CalendarDate today() override { return today_(); }
 
+    std::size_t messagesWaiting() const { return messages_.size(); }
     std::vector<Message> takeMessages();
     int takeBeeps();
 

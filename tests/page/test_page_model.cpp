@@ -28,7 +28,7 @@ struct StartedPage {
     // Empties a box as the browser reports a deletion.
     void empty(const std::string& box)
     {
-        page.focusMoved(box);
+        page.focusMoved(box, false);
         page.edited(box, "");
     }
 };
@@ -45,7 +45,7 @@ TEST(PageFocus, LeavingAnEmptyRateShowsItsMessageAndTheControlReachedKeepsTheFoc
     StartedPage p;
     p.empty("txtSpot");
     p.page.takeUpdate();
-    p.page.focusMoved("txtForward");
+    p.page.focusMoved("txtForward", false);
     const PageUpdate u = p.page.takeUpdate();
     EXPECT_EQ(texts(u.messages), std::vector<std::string>{"Cannot Be Zero!"});
     EXPECT_EQ(u.messages.at(0).icon, MessageIcon::Stop);
@@ -69,10 +69,10 @@ TEST(PageFocus, AFocusLossRuleDecidesWhereTheFocusEndsUp)
         SCOPED_TRACE(c.date);
         StartedPage p;
         const std::string due = p.text(ctl::txtDueDate);
-        p.page.focusMoved("txtTodaysDate");
+        p.page.focusMoved("txtTodaysDate", false);
         p.page.edited("txtTodaysDate", c.date);
         p.page.takeUpdate();
-        p.page.focusMoved("cboPaymentDays");
+        p.page.focusMoved("cboPaymentDays", false);
         const PageUpdate u = p.page.takeUpdate();
         EXPECT_EQ(texts(u.messages), c.messages);
         EXPECT_EQ(u.focus, "txtTodaysDate");
@@ -94,7 +94,7 @@ TEST(PageFocus, TheEnterChainRunsTheRuleOfTheBoxLeft)
 TEST(PageFocus, AnOptionThatTakesTheFocusIsSelected)
 {
     StartedPage p;
-    p.page.focusMoved("optTreasurers");
+    p.page.focusMoved("optTreasurers", false);
     EXPECT_TRUE(p.page.controls().isSelected(ctl::optTreasurers));
     EXPECT_FALSE(p.page.controls().isSelected(ctl::optTraders));
     EXPECT_EQ(p.page.controls().caption(ctl::lblSalePrice), "Funds:");
@@ -105,15 +105,53 @@ TEST(PageFocus, AnOptionThatTakesTheFocusIsSelected)
 TEST(PageClick, AButtonPressesOnlyWhenItHasTheFocus)
 {
     StartedPage p;
-    p.page.focusMoved("txtTodaysDate");
+    p.page.focusMoved("txtTodaysDate", false);
     p.page.edited("txtTodaysDate", "");
-    p.page.focusMoved("cmdProblem");
+    p.page.focusMoved("cmdProblem", false);
     p.page.click("cmdProblem");
     EXPECT_FALSE(p.page.controls().isShown(ctl::fraProblem));
     p.page.edited("txtTodaysDate", "4/24/97");
-    p.page.focusMoved("cmdProblem");
+    p.page.focusMoved("cmdProblem", false);
     p.page.click("cmdProblem");
     EXPECT_TRUE(p.page.controls().isShown(ctl::fraProblem));
+}
+
+// A press that the box left answers with a message is not carried out; the
+// same press made by the keyboard, or a second press, is.
+TEST(PageClick, APressAnsweredWithAMessageIsNotCarriedOut)
+{
+    struct Case {
+        const char* control;
+        bool byPointer;
+        bool carriedOut;
+    };
+    const Case cases[] = {
+        {"cmdProblem", true, false},
+        {"cmdProblem", false, true},
+        {"optTreasurers", true, false},
+        {"optTreasurers", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.control) + (c.byPointer ? " by the pointer" : " by the keyboard"));
+        StartedPage p;
+        p.empty("txtSpot");
+        p.page.focusMoved(c.control, c.byPointer);
+        p.page.click(c.control);
+        const PageUpdate u = p.page.takeUpdate();
+        EXPECT_EQ(texts(u.messages), std::vector<std::string>{"Cannot Be Zero!"});
+        EXPECT_EQ(u.focus, c.control);
+        auto done = [&p, &c] {
+            return std::string(c.control) == "cmdProblem" ? p.page.controls().isShown(ctl::fraProblem)
+                                                          : p.page.controls().isSelected(ctl::optTreasurers);
+        };
+        EXPECT_EQ(done(), c.carriedOut);
+        if (!c.carriedOut) {
+            // The student reads the message, closes it and presses again.
+            p.page.messageClosed();
+            p.page.click(c.control);
+            EXPECT_TRUE(done());
+        }
+    }
 }
 
 TEST(PageText, ArrivingTextMeetsTheKeyRules)
@@ -144,7 +182,7 @@ TEST(PageText, ArrivingTextMeetsTheKeyRules)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.box) + " <- " + c.arriving);
         StartedPage p;
-        p.page.focusMoved(c.box);
+        p.page.focusMoved(c.box, false);
         p.page.edited(c.box, c.before);
         p.page.takeUpdate();
         EXPECT_EQ(p.page.receive(c.box, c.arriving, c.start, c.end), c.caret);
@@ -157,7 +195,7 @@ TEST(PageText, TheLockedDueDateTakesNothing)
 {
     StartedPage p;
     const std::string due = p.text(ctl::txtDueDate);
-    p.page.focusMoved("txtDueDate");
+    p.page.focusMoved("txtDueDate", false);
     EXPECT_EQ(p.page.receive("txtDueDate", "1/1/99", 0, 0), -1);
     p.page.edited("txtDueDate", "1/1/99");
     EXPECT_EQ(p.text(ctl::txtDueDate), due);
@@ -166,7 +204,7 @@ TEST(PageText, TheLockedDueDateTakesNothing)
 TEST(PageText, TheTypingLimitAppliesAfterTheKeyRules)
 {
     StartedPage p;
-    p.page.focusMoved("txtDepositRate1");
+    p.page.focusMoved("txtDepositRate1", false);
     p.page.edited("txtDepositRate1", "123456");
     p.page.takeUpdate();
     EXPECT_EQ(p.page.typeKey("txtDepositRate1", '7', 6, 6), 0);
@@ -186,9 +224,9 @@ TEST(PageUpdate, TheFirstUpdateHasEveryControlThenOnlyWhatChanged)
     EXPECT_EQ(first.focus, "optTraders");
     EXPECT_TRUE(page.takeUpdate().controls.empty());
 
-    page.focusMoved("cmdProblem");
+    page.focusMoved("cmdProblem", false);
     page.click("cmdProblem");
-    page.focusMoved("cmdSolution");
+    page.focusMoved("cmdSolution", false);
     page.click("cmdSolution");
     const PageUpdate shown = page.takeUpdate();
     bool sawAnswer = false;

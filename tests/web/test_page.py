@@ -244,13 +244,38 @@ class KeyRules(PageTest):
         self.assertEqual(seen, ENTER_CHAIN)
         self.assertEqual(self.beeps(), 0)
 
-    def test_enter_presses_no_button(self):
+    def test_enter_presses_a_focused_button_once(self):
         self.b.click("cmdProblem")
-        self.b.click("cmdSolution")
         self.b.click("cmdQuestion1")
-        self.assertFalse(self.on_screen("fraSolution"))
-        self.b.key("Enter")
         self.assertTrue(self.on_screen("lblQuestion_1"))
+        self.b.key("Enter")
+        self.assertTrue(self.on_screen("lblQuestion_2"))
+        # Held down: the repeats press nothing more.
+        self.b.call("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
+                                               "windowsVirtualKeyCode": 13, "text": "\r", "autoRepeat": True})
+        self.b.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
+                                               "windowsVirtualKeyCode": 13})
+        self.assertTrue(self.on_screen("lblQuestion_2"))
+        self.b.key("Tab")
+        self.assertEqual(self.focus(), "cmdSolution")
+        self.b.key("Enter")
+        self.assertTrue(self.on_screen("fraSolution"))
+
+    def test_a_click_answered_with_a_message_is_not_carried_out(self):
+        for target, done in (("cmdProblem", "fraProblem.checkVisibility()"),
+                             ("optTreasurers", "optTreasurers.checked")):
+            with self.subTest(target):
+                self.setUp()
+                self.type_over("txtSpot", "")
+                self.b.key("Backspace")
+                boxes = self.messages_during(lambda: self.b.click(target))
+                self.assertEqual(boxes, [("Cannot Be Zero!", True)])
+                self.assertEqual(self.focus(), target)
+                self.assertFalse(self.b.evaluate(done))
+                self.assertTrue(self.b.evaluate("optTraders.checked"))
+                # Read, seen, clicked again.
+                self.no_messages(lambda: self.b.click(target))
+                self.assertTrue(self.b.evaluate(done))
 
     def test_text_arriving_without_typing_meets_the_key_rules(self):
         # An input method's commit (or a paste) of several characters at once.
