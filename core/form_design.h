@@ -22,6 +22,12 @@ namespace cambrel {
 
 inline constexpr int twipsPerPixel = 15;
 
+// Twips as whole pixels at 96 dpi, to the nearest.
+constexpr int pixelsOf(int twips)
+{
+    return (twips + twipsPerPixel / 2) / twipsPerPixel;
+}
+
 struct Rgb {
     std::uint8_t red, green, blue;
     friend constexpr bool operator==(Rgb, Rgb) = default;

@@ -98,6 +98,35 @@ val takeUpdate(Page& page)
     return update;
 }
 
+val panelFigureNames()
+{
+    val names = val::array();
+    for (const std::string& name : Page::panelFigureNames()) names.call<void>("push", name);
+    return names;
+}
+
+// measured: [{name, x, y, width, height}] -> [{name, scale, lowered}]
+val fitPanel(const Page& page, const val& measured)
+{
+    std::vector<MeasuredFigure> figures;
+    const int count = measured["length"].as<int>();
+    for (int i = 0; i < count; ++i) {
+        const val m = measured[i];
+        figures.push_back(
+            {m["name"].as<std::string>(),
+             {m["x"].as<int>(), m["y"].as<int>(), m["width"].as<int>(), m["height"].as<int>()}});
+    }
+    val sizes = val::array();
+    for (const FigureSize& f : page.fitPanel(figures)) {
+        val size = val::object();
+        size.set("name", f.name);
+        size.set("scale", f.scale);
+        size.set("lowered", f.lowered);
+        sizes.call<void>("push", size);
+    }
+    return sizes;
+}
+
 Page* makePage()
 {
     return new Page(browserToday);
@@ -118,7 +147,9 @@ EMSCRIPTEN_BINDINGS(cambrel_page)
         .function("edited", &Page::edited)
         .function("receive", &Page::receive)
         .function("hasControl", &Page::hasControl)
-        .function("takeUpdate", &takeUpdate);
+        .function("takeUpdate", &takeUpdate)
+        .function("fitPanel", &fitPanel)
+        .class_function("panelFigureNames", &panelFigureNames);
 }
 
 }  // namespace cambrel::web

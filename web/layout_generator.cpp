@@ -25,10 +25,7 @@
 namespace cambrel::web {
 namespace {
 
-int pixels(int twips)
-{
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
-}
+constexpr auto pixels = pixelsOf;
 
 std::string escaped(std::string_view text)
 {

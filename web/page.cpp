@@ -288,6 +288,56 @@ ControlState Page::stateOf(Control c) const
     return s;
 }
 
+std::vector<std::string> Page::panelFigureNames()
+{
+    std::vector<std::string> names;
+    for (const PanelFigure& f : panelFigures()) names.push_back(objectName(f.control));
+    return names;
+}
+
+std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measured) const
+{
+    // The page draws a frame's caption in a band of 13 pixels over its
+    // line, and its captions in the window's face: 10 of a line's 13 pixels
+    // lie above the baseline.
+    constexpr int captionBand = 13;
+    constexpr double ascentShare = 10.0 / 13.0;
+    const ControlDesign& frame = designOf(ctl::fraSolution);
+    const PixelBox panel{1, captionBand + 1, pixelsOf(frame.width) - 2,
+                         pixelsOf(frame.height) - captionBand - 2};
+    const ControlDesign& box = designOf(ctl::lblAnswerBox);
+    const PixelBox answerBox{pixelsOf(box.x), pixelsOf(box.y), pixelsOf(box.width), pixelsOf(box.height)};
+
+    std::vector<const PanelFigure*> shown;
+    std::vector<const MeasuredFigure*> drawn;
+    for (const MeasuredFigure& m : measured) {
+        const auto c = find(m.name);
+        if (!c) continue;
+        const auto& figures = panelFigures();
+        const auto f = std::find_if(figures.begin(), figures.end(),
+                                    [&](const PanelFigure& p) { return p.control == *c; });
+        if (f == figures.end()) continue;
+        shown.push_back(&*f);
+        drawn.push_back(&m);
+    }
+    auto boxAt = [&](std::size_t i, double scale) {
+        const PixelBox& b = drawn[i]->box;
+        const int width = static_cast<int>(b.width * scale + 0.5);
+        const int height = static_cast<int>(b.height * scale + 0.5);
+        const int left = designOf(shown[i]->control).rightAligned ? b.x + b.width - width : b.x;
+        const int ascent = static_cast<int>(b.height * ascentShare + 0.5);
+        return PixelBox{left, b.y + ascent - static_cast<int>(ascent * scale + 0.5), width, height};
+    };
+    const std::vector<double> scales =
+        fitFigures(shown, panel, controls_.isShown(ctl::lblAnswerBox) ? &answerBox : nullptr, boxAt);
+    std::vector<FigureSize> sizes;
+    for (std::size_t i = 0; i < scales.size(); ++i) {
+        if (scales[i] >= 1) continue;
+        sizes.push_back({drawn[i]->name, scales[i], boxAt(i, scales[i]).y - drawn[i]->box.y});
+    }
+    return sizes;
+}
+
 PageUpdate Page::takeUpdate()
 {
     std::set<Control> changed = controls_.takeChanged();

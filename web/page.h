@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "core/figure_fit.h"
 #include "handlers/form_handlers.h"
 #include "page_controls.h"
 #include "page_platform.h"
@@ -40,6 +41,21 @@ struct ControlState {
     int index = -1;                  // lists
     std::vector<std::string> items;  // lists
     std::string description;         // the spoken sentence of a result label
+};
+
+// A figure of the solution panel as the page drew it at its own size, in
+// pixels from the panel's top-left corner.
+struct MeasuredFigure {
+    std::string name;
+    PixelBox box;
+};
+
+// How the page draws a figure that must shrink to fit: its size as a share
+// of its own, and how far it moves down to keep its baseline.
+struct FigureSize {
+    std::string name;
+    double scale;
+    int lowered;
 };
 
 struct PageUpdate {
@@ -82,6 +98,12 @@ public:
     int receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd);
 
     PageUpdate takeUpdate();
+
+    // The solution panel's figures, and the sizes the shown ones are drawn
+    // in so that none runs into another (core/figure_fit.h); only those
+    // drawn smaller than their own size are listed.
+    static std::vector<std::string> panelFigureNames();
+    std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured) const;
 
     const PageControls& controls() const { return controls_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }

@@ -73,8 +73,37 @@
     el.hidden = !c.shown;
   }
 
+  // Long figures are drawn smaller until none runs into another; the
+  // program decides the sizes from what the page measures.
+  let figures = [];
+  function fitPanel() {
+    if (!byId('fraSolution').checkVisibility()) return;
+    for (const el of figures) {
+      el.style.fontSize = '';
+      el.style.lineHeight = '';
+      el.style.marginTop = '';
+      el.style.minHeight = '';
+    }
+    const measured = figures.filter((el) => el.textContent !== '' && el.checkVisibility())
+      .map((el) => ({ name: el.id, x: el.offsetLeft, y: el.offsetTop, width: el.offsetWidth, height: el.offsetHeight }));
+    // Every size is read before any is changed: one layout, not one each.
+    const sizes = page.fitPanel(measured).map((size) => {
+      const style = getComputedStyle(byId(size.name));
+      return { size: size, font: parseFloat(style.fontSize), line: parseFloat(style.lineHeight) };
+    });
+    // (No destructuring in the loop: Emscripten's minifier mangles it.)
+    for (const drawn of sizes) {
+      const el = byId(drawn.size.name);
+      el.style.fontSize = drawn.font * drawn.size.scale + 'px';
+      el.style.lineHeight = drawn.line * drawn.size.scale + 'px';
+      el.style.marginTop = drawn.size.lowered + 'px';
+      el.style.minHeight = '0';
+    }
+  }
+
   function apply(update) {
     for (const c of update.controls) draw(c);
+    if (update.controls.length > 0) fitPanel();
     if (update.beeps > 0) beep(update.beeps);
     waiting.push(...update.messages);
     focusName = update.focus;
@@ -404,6 +433,7 @@
 
   Module.onRuntimeInitialized = () => {
     page = new Module.Page();
+    figures = Module.Page.panelFigureNames().map(byId);
     page.start();
     apply(page.takeUpdate());
     form.removeAttribute('aria-busy');

@@ -478,6 +478,36 @@ class Window(PageTest):
             " return [r.left - a.left, r.top - a.top, r.width, r.height]; })()"),
             [8 + 280, 8 + 24, 57, 25])
 
+    def figures(self):
+        """The shown figures of the solution panel: name, box, size drawn in."""
+        return self.b.evaluate(
+            "Module.Page.panelFigureNames().map(n => document.getElementById(n))"
+            ".filter(e => e.checkVisibility() && e.textContent !== '')"
+            ".map(e => { const r = e.getBoundingClientRect();"
+            " return [e.id, r.left, r.top, r.right, r.bottom, e.style.fontSize]; })")
+
+    def test_long_figures_are_drawn_smaller_until_none_runs_into_another(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.assertEqual([f[0] for f in self.figures() if f[5]], [])
+        for box in ("txtPrice", "txtSpot"):
+            self.type_over(box, "999999999")
+            self.b.key("Tab")
+        figures = self.figures()
+        self.assertIn("lblProduct2", [f[0] for f in figures if f[5]])
+        for i, a in enumerate(figures):
+            for b in figures[i + 1:]:
+                apart = a[3] <= b[1] + 0.5 or b[3] <= a[1] + 0.5 or a[4] <= b[2] + 0.5 or b[4] <= a[2] + 0.5
+                self.assertTrue(apart, "%s runs into %s" % (a[0], b[0]))
+        # The figures are shortened never: the captions are whole.
+        self.assertEqual(self.caption("lblProduct2"), "999,999,984,306,749,440")
+        # Back to a short price: every figure at its own size again.
+        self.type_over("txtPrice", "5")
+        self.b.key("Tab")
+        self.type_over("txtSpot", "0.5")
+        self.b.key("Tab")
+        self.assertEqual([f[0] for f in self.figures() if f[5]], [])
+
     def test_narrow_screen_scales_the_window(self):
         self.b.call("Emulation.setDeviceMetricsOverride",
                     {"width": 500, "height": 700, "deviceScaleFactor": 1, "mobile": False})
