@@ -32,7 +32,7 @@ std::string sentence(std::initializer_list<std::string_view> pieces)
 // Letters of any script count: bytes beyond ASCII belong to one.
 bool hasLetter(std::string_view text)
 {
-    return std::ranges::any_of(text, [](char ch) {
+    return std::any_of(text.begin(), text.end(), [](char ch) {
         const auto byte = static_cast<unsigned char>(ch);
         return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
     });
@@ -40,7 +40,7 @@ bool hasLetter(std::string_view text)
 
 bool isShown(const QuestionSolution& q, LabelRef label)
 {
-    return std::ranges::find(q.shown, objectName(label)) != q.shown.end();
+    return std::find(q.shown.begin(), q.shown.end(), objectName(label)) != q.shown.end();
 }
 
 std::string captionOf(const QuestionSolution& q, LabelRef label)
