@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/real_chars.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {
@@ -20,7 +21,7 @@ std::string feedback(std::string_view text)
 double numberOf(std::string_view text)
 {
     double value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    realFromChars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
@@ -113,7 +114,8 @@ std::string numericalPart(const Answer& answer, std::size_t index, const std::ve
         if (index >= m.figures.size() || !m.figures[index]) continue;
         const std::string wrong = figureLike(*m.figures[index], answer);
         // A figure an earlier answer gives would be matched there first.
-        if (std::abs(numberOf(wrong) - right) <= within || std::ranges::find(given, wrong) != given.end()) {
+        if (std::abs(numberOf(wrong) - right) <= within ||
+            std::find(given.begin(), given.end(), wrong) != given.end()) {
             continue;
         }
         given.push_back(wrong);

@@ -53,7 +53,8 @@ std::string csvRows(const SheetExercise& exercise, std::uint64_t seed)
         addField(line, std::string(1, q.letter));
         for (const FieldInfo& field : scenarioFields()) addField(line, exercise.scenario.*field.member);
         for (std::string_view kind : answerKinds) {
-            const auto answer = std::ranges::find(q.answers, kind, &Answer::what);
+            const auto answer = std::find_if(q.answers.begin(), q.answers.end(),
+                                             [kind](const Answer& a) { return a.what == kind; });
             const bool has = answer != q.answers.end();
             addField(line, has ? shownNumber(answer->text) : std::string());
             addField(line, has ? answer->text : std::string());
