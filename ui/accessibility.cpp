@@ -14,7 +14,7 @@
 #include "core/form_design.h"
 #include "core/solution_panel.h"
 #include "form_widgets.h"
-#include "handlers/screen_reader.h"
+#include "handlers/caption_labels.h"
 #include "service/panel_sentences.h"
 
 namespace cambrel {

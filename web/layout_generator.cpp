@@ -20,7 +20,7 @@
 
 #include "core/form_design.h"
 #include "handlers/platform.h"
-#include "handlers/screen_reader.h"
+#include "handlers/caption_labels.h"
 
 namespace cambrel::web {
 namespace {
