@@ -19,8 +19,8 @@
 #include <vector>
 
 #include "core/form_design.h"
-#include "handlers/platform.h"
 #include "handlers/caption_labels.h"
+#include "handlers/platform.h"
 
 namespace cambrel::web {
 namespace {
