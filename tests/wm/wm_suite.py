@@ -207,6 +207,23 @@ class Program:
 
     # --- message boxes -------------------------------------------------------
 
+    def click_ok(self, box):
+        """Clicks the box's OK button until the box has closed. On a loaded
+        machine a click that reaches a box before it takes input is lost, so
+        the click is repeated while that same box is still open."""
+        ok = box["ok"]
+        still_open = lambda: self.state().get("messageBox", {}).get("winId") == box["winId"]
+        for _ in range(3):
+            self.desktop.xdotool("mousemove", ok["x"] + ok["width"] // 2, ok["y"] + ok["height"] // 2,
+                                 "click", 1)
+            try:
+                until(lambda: not still_open(), "the message box to close", timeout=WAIT / 3)
+                return
+            except Failure:
+                if not still_open():
+                    return
+        until(lambda: not still_open(), "the message box to close")
+
     def answer_messages(self, expected):
         """Closes the message boxes that come, with a mouse click on OK, and
         checks that exactly the expected texts came, in order."""
@@ -216,11 +233,7 @@ class Program:
             equal(box["text"], text, "message")
             equal(box["title"], "Cambrel", "message title")
             self.check_dialog_frame(box)
-            ok = box["ok"]
-            self.desktop.xdotool("mousemove", ok["x"] + ok["width"] // 2, ok["y"] + ok["height"] // 2,
-                                 "click", 1)
-            until(lambda: self.state().get("messageBox", {}).get("winId") != box["winId"],
-                  "the message box to close")
+            self.click_ok(box)
             seen.append(text)
         self.expect_quiet()
         shown = self.state()["messagesShown"]
