@@ -6,6 +6,7 @@
 #include <array>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/modes.h"
 #include "core/numbers.h"
@@ -227,17 +228,32 @@ bool FormHandlers::wouldHaveTwoPoints(Control box) const
 void FormHandlers::refreshExercise()
 {
     for (const ModeRow& mode : modeTable) {
-        if (controls_.isSelected(mode.option)) return mode.run(controls_, state_);
+        if (controls_.isSelected(mode.option)) {
+            mode.run(controls_, state_);
+            return rebuilt();
+        }
     }
+}
+
+void FormHandlers::addRebuildListener(std::function<void()> listener)
+{
+    rebuildListeners_.push_back(std::move(listener));
+}
+
+void FormHandlers::rebuilt()
+{
+    for (const auto& listener : rebuildListeners_) listener();
 }
 
 void FormHandlers::cmdFormat_Click()
 {
     traderMode.run(controls_, state_);
+    rebuilt();
 }
 void FormHandlers::cmdFormat2_Click()
 {
     treasurerMode.run(controls_, state_);
+    rebuilt();
 }
 
 // What both option buttons do: the mode's Problem button, ready, in place
@@ -265,6 +281,7 @@ void FormHandlers::optTraders_Click()
     controls.hide(ctl::fraProblem);
     controls.hide(ctl::fraQuestion);
     hideProblemsAndQuestions(controls);
+    rebuilt();
 }
 
 void FormHandlers::optTreasurers_Click()
@@ -275,6 +292,7 @@ void FormHandlers::optTreasurers_Click()
     controls.hide(ctl::fraProblem);
     controls.hide(ctl::fraQuestion);
     hideProblemsAndQuestions(controls);
+    rebuilt();
 }
 
 void FormHandlers::cmdProblem_Click()

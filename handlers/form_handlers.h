@@ -13,6 +13,9 @@
 // lives in the controls. They never see a widget: the Qt window and the
 // in-memory test double both route their events here.
 
+#include <functional>
+#include <vector>
+
 #include "core/controls.h"
 #include "core/modes.h"
 #include "core/scenario.h"
@@ -40,6 +43,11 @@ public:
     void gotFocus(Control control);
 
     void refreshExercise();
+
+    // Called after every formatting run and every mode switch, so another
+    // view of the same exercise (the sensitivity chart) can follow it. The
+    // handlers' own behaviour does not depend on it.
+    void addRebuildListener(std::function<void()> listener);
 
     const FormState& state() const { return state_; }
 
@@ -71,11 +79,13 @@ public:
 private:
     void selectMode(const ModeRow& mode);
     void writeCurrencyCaptions();
+    void rebuilt();
     bool wouldHaveTwoPoints(Control box) const;
 
     Controls& controls_;
     Platform& platform_;
     FormState state_;
+    std::vector<std::function<void()>> rebuildListeners_;
 };
 
 }  // namespace cambrel

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <future>
 #include <utility>
 
 #include "core/form_design.h"
@@ -270,13 +271,14 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
         data.lines.push_back(std::move(line));
     }
 
-    // Each question's exercise walks the points on its own: one rebuild of
-    // its own solution per point.
+    // Each question's exercise walks the points on its own, one rebuild of
+    // its own solution per point; the exercises share nothing, so they walk
+    // side by side.
     const std::string present = scenario_.*info.member;
     data.points.resize(texts.size());
-    for (std::size_t q = 0; q < exercises_.size(); ++q) {
+    auto walk = [&](std::size_t q) -> std::optional<EntryError> {
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (auto error = exercises_[q].type(field, texts[i])) return *error;
+            if (auto error = exercises_[q].type(field, texts[i])) return error;
             if (q == 0) {
                 const std::string held = exercises_[q].scenario().*info.member;
                 data.points[i] = {held, readDouble(held).value_or(0)};
@@ -288,7 +290,17 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
                 data.lines[l].values.push_back(std::move(values[next++]));
             }
         }
+        return std::nullopt;
+    };
+    std::vector<std::future<std::optional<EntryError>>> walks;
+    for (std::size_t q = 1; q < exercises_.size(); ++q)
+        walks.push_back(std::async(std::launch::async, walk, q));
+    std::optional<EntryError> failed = walk(0);
+    for (auto& w : walks) {
+        auto error = w.get();
+        if (!failed) failed = std::move(error);
     }
+    if (failed) return *failed;
 
     // Crossings of the main axis' lines, narrowed between two points until
     // the box can hold no value between them.

@@ -61,6 +61,14 @@ std::string rateText(double value)
     return significantText(std::fabs(value), 7, 40).value_or("0");
 }
 
+// A rate beyond which covering pays: to two significant digits of the move
+// from the forward rate, so the two never read alike.
+std::string thresholdText(double rate, double move)
+{
+    const int decimals = move > 0 ? std::max(7, 1 - static_cast<int>(std::floor(std::log10(move)))) : 7;
+    return decimalText(rate, std::min(decimals, 20));
+}
+
 std::string percentText(double fraction)
 {
     return formatWithPattern(fraction, Pattern::Percent);
@@ -158,9 +166,11 @@ std::vector<std::string> parityLines(const Parity& p)
     if (!p.pays) {
         lines.push_back(
             "Covered interest arbitrage does not pay at these rates: the forward rate is at parity.");
-        lines.push_back("The forward rate would have to rise above " + rateText(p.payingAbove) + " (by " +
-                        rateText(p.payingAbove - p.forward) + ") or fall below " + rateText(p.payingBelow) +
-                        " (by " + rateText(p.forward - p.payingBelow) + ") to earn a cent on " +
+        lines.push_back("The forward rate would have to rise above " +
+                        thresholdText(p.payingAbove, p.payingAbove - p.forward) + " (by " +
+                        rateText(p.payingAbove - p.forward) + ") or fall below " +
+                        thresholdText(p.payingBelow, p.forward - p.payingBelow) + " (by " +
+                        rateText(p.forward - p.payingBelow) + ") to earn a cent on " +
                         amountText(p.amount, p.exporterCurrency) + ".");
         return lines;
     }

@@ -9,6 +9,7 @@
 #include <QMenuBar>
 
 #include "accessible_factory.h"
+#include "chart_window.h"
 #include "core/form_design.h"
 #include "practice_window.h"
 #include "print_screen.h"
@@ -117,6 +118,9 @@ void Form1::buildMenus()
     // Prints on the default printer, or says where the page went instead.
     connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });
 
+    QAction* chart = studyMenu()->addAction(QStringLiteral("Sensitivity Chart"));
+    chart->setObjectName(QStringLiteral("mnuChart"));
+    connect(chart, &QAction::triggered, this, [this] { openChart(); });
     addPracticeItem(*this);
 }
 
@@ -127,6 +131,13 @@ QMenu* Form1::studyMenu()
         study_->setObjectName(QStringLiteral("mnuStudy"));
     }
     return study_;
+}
+
+ChartWindow& Form1::openChart()
+{
+    if (!chart_) chart_ = new ChartWindow(*this);
+    chart_->open();
+    return *chart_;
 }
 
 // Built on first use, so start-up does not grow; kept afterwards with what

@@ -19,6 +19,7 @@
 // The window itself only adds the menus, the placement and the icon.
 
 #include <QMainWindow>
+#include <memory>
 
 #include "event_router.h"
 #include "form_widgets.h"
@@ -27,9 +28,12 @@
 #include "screen_reader.h"
 #include "widget_controls.h"
 
+class QMenu;
+
 namespace cambrel {
 
 class SheetsDialog;
+class ChartWindow;
 
 class Form1 : public QMainWindow {
 public:
@@ -47,6 +51,14 @@ public:
     QWidget& clientArea() { return *client_; }
     Controls& controls() { return controls_; }
     FormHandlers& handlers() { return handlers_; }
+    CalendarDate today() { return platform_.today(); }
+
+    // The menu "STUDY", right of "PRINT", made on the first call.
+    QMenu* studyMenu();
+    // "Sensitivity Chart": the chart window, built on the first call.
+    ChartWindow& openChart();
+    // The chart window once it has been opened, else nullptr.
+    ChartWindow* chartWindow() { return chart_; }
 
     // The "Exercise Sheets…" dialog, built on first open; nullptr before.
     SheetsDialog* sheetsDialog() const { return sheets_; }
@@ -73,6 +85,9 @@ private:
     // the window is taken down.
     EventRouter router_;
     ScreenReaderSupport reader_;
+    // A child window of this one, taken down with the other windows opened
+    // from the menus.
+    ChartWindow* chart_ = nullptr;
 };
 
 }  // namespace cambrel

@@ -54,13 +54,16 @@ public:
 
     // Runs a step that may show message boxes and returns them in order. The
     // boxes are modal, so they open and close inside the step.
+    // A box without an OK button is answered with `press` (or closed).
     template <class Step>
-    QList<CaughtMessage> during(Step&& step)
+    QList<CaughtMessage> during(Step&& step, QMessageBox::StandardButton press = QMessageBox::Ok)
     {
         caught_.clear();
         expecting_ = true;
+        press_ = press;
         std::forward<Step>(step)();
         expecting_ = false;
+        press_ = QMessageBox::Ok;
         return std::exchange(caught_, {});
     }
 
@@ -85,7 +88,9 @@ private:
             const QByteArray why = "unexpected message box: " + message.text.toUtf8();
             QTest::qFail(why.constData(), __FILE__, __LINE__);
         }
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
+        if (QAbstractButton* answer = box->button(press_)) {
+            answer->click();
+        } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
             ok->click();
         } else {
             box->reject();
@@ -101,6 +106,7 @@ private:
     QPointer<QWidget> reactivate_;
     QList<CaughtMessage> caught_;
     bool expecting_ = false;
+    QMessageBox::StandardButton press_ = QMessageBox::Ok;
     int unexpected_ = 0;
 };
 

@@ -1,0 +1,291 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+// The sensitivity chart window: built on first use beside the main window,
+// its figures the panel's own, following every rebuild and mode switch, a
+// click typing into the input's box through the box's rules, pictures saved
+// without ever replacing a file unasked, and its text alternative.
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QImage>
+#include <QMenu>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QSvgRenderer>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "service/chart_data.h"
+#include "service/parity.h"
+#include "ui/box_entry.h"
+#include "ui/chart_plot.h"
+#include "ui/chart_window.h"
+#include "window_fixture.h"
+
+using namespace cambrel;
+using cambrel::test::WindowFixture;
+
+namespace {
+
+QString qs(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+}  // namespace
+
+class ChartWindowTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> f;
+
+    ChartWindow& chart() { return *f->window().chartWindow(); }
+    ChartWindow& openChart()
+    {
+        f->window().findChild<QAction*>(QStringLiteral("mnuChart"))->trigger();
+        QApplication::processEvents();
+        // The student goes back to the main window to edit.
+        f->window().activateWindow();
+        (void)QTest::qWaitForWindowActive(&f->window());
+        return chart();
+    }
+    template <class W>
+    W* inChart(const char* name)
+    {
+        return chart().findChild<W*>(QLatin1String(name));
+    }
+    // The chart's figure at the current value for one line.
+    QString markerText(std::size_t line) { return qs(chart().data()->current.values.at(line).text); }
+    void settle() { QApplication::processEvents(); }
+
+private Q_SLOTS:
+    void init() { f = std::make_unique<WindowFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void builtOnFirstUseBesideTheMainWindow()
+    {
+        QVERIFY(f->window().chartWindow() == nullptr);
+        QVERIFY(f->window().findChild<QWidget*>(QStringLiteral("frmChart")) == nullptr);
+        QMenu* study = f->window().studyMenu();
+        QCOMPARE(study->title(), QStringLiteral("STUDY"));
+        QCOMPARE(study->actions().at(0)->text(), QStringLiteral("Sensitivity Chart"));
+        ChartWindow& window = openChart();
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.objectName(), QStringLiteral("frmChart"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Cambrel: Sensitivity"));
+        const QRect main = f->window().frameGeometry();
+        const QRect screen = f->window().screen()->availableGeometry();
+        if (screen.width() >= main.width() + window.frameGeometry().width() + 16)
+            QVERIFY(!window.frameGeometry().intersects(main));
+        // Opening again brings the same window back.
+        window.hide();
+        QCOMPARE(&openChart(), &window);
+        QVERIFY(window.isVisible());
+    }
+
+    // With each question's solution on show, the chart's figure for that
+    // question at the current value is the panel's answer.
+    void figuresAtTheCurrentValueAreThePanels()
+    {
+        f->click(ctl::cmdProblem);
+        f->click(ctl::cmdSolution);
+        openChart();
+        QVERIFY(chart().data());
+        for (std::size_t q = 0; q < 4; ++q) {
+            if (q > 0) {
+                f->click(ctl::cmdQuestion1);
+                f->click(ctl::cmdSolution);
+                settle();
+            }
+            QCOMPARE(markerText(q), f->caption(ctl::lblAnswer));
+        }
+        f->click(ctl::optTreasurers);
+        f->click(ctl::cmdProblem2);
+        f->click(ctl::cmdSolution);
+        settle();
+        QCOMPARE(chart().data()->mode, Mode::Treasurers);
+        QCOMPARE(markerText(0), f->caption(ctl::lblProduct3));  // yield at home
+        f->click(ctl::cmdQuestion2);
+        f->click(ctl::cmdSolution);
+        settle();
+        QCOMPARE(markerText(1), f->caption(ctl::lblProduct5));  // covered yield abroad
+        QCOMPARE(markerText(2), f->caption(ctl::lblAnswer));    // net gain
+    }
+
+    void followsEditsAndModeSwitches()
+    {
+        f->click(ctl::cmdProblem);
+        f->click(ctl::cmdSolution);
+        openChart();
+        const QString parityBefore = inChart<QLabel>("lblParity")->text();
+        f->type(ctl::txtDepositRate1, QStringLiteral("0.08"));
+        settle();
+        QCOMPARE(qs(chart().data()->current.values[0].text), f->caption(ctl::lblAnswer));
+        QCOMPARE(f->caption(ctl::lblAnswer),
+                 QStringLiteral("255,000 Pounds"));  // 250,000 + 250,000 x 0.08 / 4
+        QVERIFY(inChart<QLabel>("lblParity")->text() != parityBefore);
+
+        // The spot box rebuilds only when it is left; so does the chart.
+        auto* cbo = inChart<QComboBox>("cboParameter");
+        cbo->setCurrentIndex(0);
+        f->type(ctl::txtSpot, QStringLiteral("0.6"));
+        settle();
+        QCOMPARE(chart().data()->current.at.text, std::string("0.5"));
+        f->messages().during([&] { f->click(ctl::txtForward); });
+        settle();
+        QCOMPARE(chart().data()->current.at.text, std::string("0.6"));
+        QCOMPARE(qs(chart().data()->current.values[0].text), f->caption(ctl::lblAnswer));
+
+        f->click(ctl::optTreasurers);
+        settle();
+        QCOMPARE(chart().data()->mode, Mode::Treasurers);
+        QCOMPARE(chart().data()->lines.size(), std::size_t{3});
+        QCOMPARE(cbo->itemText(5), QStringLiteral("Funds"));
+        f->click(ctl::optTraders);
+        settle();
+        QCOMPARE(chart().data()->lines.size(), std::size_t{4});
+        QCOMPARE(cbo->itemText(5), QStringLiteral("Sale price"));
+    }
+
+    void aClickTypesIntoTheBoxThroughItsRules()
+    {
+        f->click(ctl::cmdProblem);
+        f->click(ctl::cmdSolution);
+        openChart();
+        chart().resize(800, 700);
+        settle();
+        auto* plot = inChart<ChartPlot>("chtSensitivity");
+        const QPointF at = plot->positionOf(0.6, 300000);
+        QTest::mouseClick(plot->viewport(), Qt::LeftButton, Qt::NoModifier, at.toPoint());
+        settle();
+        const double typed = f->text(ctl::txtSpot).toDouble();
+        QVERIFY2(std::fabs(typed - 0.6) < 0.01, qPrintable(f->text(ctl::txtSpot)));
+        // The spot box's focus-loss rule ran: the panel shows the new rate.
+        QCOMPARE(f->caption(ctl::lblRate), f->text(ctl::txtSpot) + QStringLiteral(" Pounds"));
+        QCOMPARE(chart().data()->current.at.text, f->text(ctl::txtSpot).toStdString());
+
+        // What the box's key filter or length refuses is not written.
+        const QString before = f->text(ctl::txtSpot);
+        QVERIFY(enterAsTyped(f->window(), Field::spot, "0.5.1").has_value());
+        QVERIFY(enterAsTyped(f->window(), Field::spot, "1234567890").has_value());
+        QCOMPARE(f->text(ctl::txtSpot), before);
+        inChart<QComboBox>("cboParameter")->setCurrentIndex(5);  // the price
+        settle();
+        chart().setInputFromChart(1e12);
+        QCOMPARE(f->text(ctl::txtPrice), QStringLiteral("500000"));
+        QVERIFY(inChart<QLabel>("lblChartMessage")->text().startsWith(QStringLiteral("Not written: ")));
+    }
+
+    void rangeBoxesRefuseWithAMessage()
+    {
+        openChart();
+        auto* low = inChart<QLineEdit>("txtRangeLow");
+        auto* high = inChart<QLineEdit>("txtRangeHigh");
+        QCOMPARE(low->text(), QStringLiteral("0.25"));
+        QCOMPARE(high->text(), QStringLiteral("0.75"));
+        low->setText(QStringLiteral("0.8"));
+        QTest::keyClick(low, Qt::Key_Return);
+        QCOMPARE(inChart<QLabel>("lblChartMessage")->text(),
+                 QStringLiteral("The low end must be below the high end."));
+        QCOMPARE(chart().data()->range, (ChartRange{0.25, 0.75}));
+        low->setText(QStringLiteral("0"));
+        QTest::keyClick(low, Qt::Key_Return);
+        QCOMPARE(inChart<QLabel>("lblChartMessage")->text(),
+                 QStringLiteral("The low end cannot be zero: the spot box does not take zero."));
+        low->setText(QStringLiteral("0.4"));
+        high->setText(QStringLiteral("0.6"));
+        QTest::keyClick(high, Qt::Key_Return);
+        QCOMPARE(inChart<QLabel>("lblChartMessage")->text(), QString());
+        QCOMPARE(chart().data()->range, (ChartRange{0.4, 0.6}));
+        QCOMPARE(chart().data()->points.front().text, std::string("0.4"));
+    }
+
+    void savesPngAndSvgAndNeverReplacesUnasked()
+    {
+        openChart();
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("chart.png"));
+        const QString svg = dir.filePath(QStringLiteral("chart.svg"));
+        QVERIFY(chart().saveImageAs(png));
+        QVERIFY(chart().saveImageAs(svg));
+        const QImage image(png);
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), inChart<ChartPlot>("chtSensitivity")->size() *
+                                   inChart<ChartPlot>("chtSensitivity")->devicePixelRatio());
+        QSvgRenderer reader(svg);
+        QVERIFY(reader.isValid());
+
+        // An existing file: asked first; "No" leaves it as it was.
+        QFile keep(dir.filePath(QStringLiteral("keep.png")));
+        QVERIFY(keep.open(QIODevice::WriteOnly));
+        keep.write("mine");
+        keep.close();
+        auto asked =
+            f->messages().during([&] { QVERIFY(!chart().saveImageAs(keep.fileName())); }, QMessageBox::No);
+        QCOMPARE(asked.size(), 1);
+        QCOMPARE(asked[0].text,
+                 QDir::toNativeSeparators(keep.fileName()) + QStringLiteral(" already exists. Replace it?"));
+        QVERIFY(keep.open(QIODevice::ReadOnly));
+        QCOMPARE(keep.readAll(), QByteArray("mine"));
+        keep.close();
+        asked =
+            f->messages().during([&] { QVERIFY(chart().saveImageAs(keep.fileName())); }, QMessageBox::Yes);
+        QCOMPARE(asked.size(), 1);
+        QVERIFY(!QImage(keep.fileName()).isNull());
+
+        // A file that cannot be written says so.
+        const auto boxes = f->messages().during(
+            [&] { QVERIFY(!chart().saveImageAs(dir.filePath(QStringLiteral("no/such/x.png")))); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].title, QStringLiteral("Cambrel"));
+        QVERIFY(boxes[0].text.startsWith(QStringLiteral("The image could not be saved as ")));
+        QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    }
+
+    void textAlternativeAndTable()
+    {
+        openChart();
+        const QString sentences = chart().textAlternative();
+        QVERIFY(sentences.startsWith(QStringLiteral(
+            "Net cost against the spot rate, from 0.25 to 0.75 (201 points): Pay today, Wait, pay at the "
+            "expected "
+            "spot, Money-market cover and Forward cover.\nAt the current spot rate of 0.5: Pay today 253,125 "
+            "Pounds; Wait, pay at the expected spot 251,812 Pounds; Money-market cover 243,812 Pounds; "
+            "Forward "
+            "cover 244,406 Pounds.\n")));
+        QVERIFY(sentences.contains(QStringLiteral(
+            "Money-market cover and forward cover meet at a spot rate of 0.501187: 244,406 Pounds.")));
+        QCOMPARE(inChart<ChartPlot>("chtSensitivity")->accessibleDescription(), sentences);
+        QCOMPARE(inChart<QLabel>("lblChartText")->text(), sentences);
+
+        QTest::mouseClick(inChart<QCheckBox>("chkShowTable"), Qt::LeftButton);
+        auto* table = inChart<QTableWidget>("tblValues");
+        QCOMPARE(table->parentWidget()->parentWidget()->findChild<QStackedWidget*>()->currentWidget(), table);
+        QCOMPARE(table->rowCount(), 201);
+        QCOMPARE(table->columnCount(), 5);
+        QCOMPARE(table->item(100, 0)->text(), QStringLiteral("0.5"));
+        QCOMPARE(table->item(100, 1)->text(), QStringLiteral("253,125 Pounds"));
+        table->setFocus();
+        table->setRangeSelected(QTableWidgetSelectionRange(100, 0, 100, 4), true);
+        QTest::keyClick(table, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral(
+                     "Spot rate\tPay today\tWait, pay at the expected spot\tMoney-market cover\tForward "
+                     "cover\n0.5\t253,125 Pounds\t251,812 Pounds\t243,812 Pounds\t244,406 Pounds\n"));
+    }
+
+    void parityPanelForTheScenarioOnShow()
+    {
+        openChart();
+        const Parity p = std::get<Parity>(parityOf(startScenario(cambrel::test::fixtureToday)));
+        QStringList lines;
+        for (const std::string& line : parityLines(p)) lines.append(qs(line));
+        QCOMPARE(inChart<QLabel>("lblParity")->text(), lines.join(QLatin1Char('\n')));
+        QVERIFY(lines[0].startsWith(QStringLiteral("Parity forward rate: 0.4939024 Pounds per US$")));
+        QCOMPARE(inChart<QLabel>("lblParityNote")->text(), qs(std::string(parityPrecisionNote)));
+    }
+};
+
+QTEST_MAIN(ChartWindowTest)
+#include "test_chart_window.moc"

@@ -1,0 +1,414 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#include "chart_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "box_entry.h"
+#include "chart_export.h"
+#include "chart_plot.h"
+#include "core/scenario.h"
+#include "form1.h"
+#include "print_screen.h"
+#include "service/parity.h"
+
+namespace cambrel {
+namespace {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString joined(const std::vector<std::string>& lines)
+{
+    QStringList list;
+    for (const std::string& line : lines) list.append(qs(line));
+    return list.join(QLatin1Char('\n'));
+}
+
+QString title()
+{
+    return QStringLiteral("Cambrel");
+}
+
+// The label in front of an input names it for a screen reader too.
+QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
+{
+    auto* label = new QLabel(text);
+    label->setObjectName(name);
+    label->setBuddy(input);
+    return label;
+}
+
+}  // namespace
+
+ChartWindow::ChartWindow(Form1& form) : QWidget(&form, Qt::Window), form_(form)
+{
+    setObjectName(QStringLiteral("frmChart"));
+    setWindowTitle(QStringLiteral("Cambrel: Sensitivity"));
+    setWindowIcon(form.windowIcon());
+    buildControls();
+    form_.handlers().addRebuildListener([this] { follow(); });
+    follow();
+}
+
+ChartWindow::~ChartWindow() = default;
+
+void ChartWindow::buildControls()
+{
+    cboParameter_ = new QComboBox;
+    cboParameter_->setObjectName(QStringLiteral("cboParameter"));
+    for (Field field : chartParameters())
+        cboParameter_->addItem(qs(chartParameterName(field, Mode::Traders)));
+    txtRangeLow_ = new QLineEdit;
+    txtRangeLow_->setObjectName(QStringLiteral("txtRangeLow"));
+    txtRangeHigh_ = new QLineEdit;
+    txtRangeHigh_->setObjectName(QStringLiteral("txtRangeHigh"));
+    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
+        box->setMaxLength(12);
+        box->setMaximumWidth(100);
+        box->setAlignment(Qt::AlignRight);
+    }
+    cmdDefaultRange_ = new QPushButton(QStringLiteral("Default Range"));
+    cmdDefaultRange_->setObjectName(QStringLiteral("cmdDefaultRange"));
+    chkShowTable_ = new QCheckBox(QStringLiteral("Show as Table"));
+    chkShowTable_->setObjectName(QStringLiteral("chkShowTable"));
+    cmdPrint_ = new QPushButton(QStringLiteral("Print"));
+    cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
+    cmdSaveImage_ = new QPushButton(QStringLiteral("Save Image…"));
+    cmdSaveImage_->setObjectName(QStringLiteral("cmdSaveImage"));
+
+    lblMessage_ = new QLabel;
+    lblMessage_->setObjectName(QStringLiteral("lblChartMessage"));
+    lblMessage_->setWordWrap(true);
+    plot_ = new ChartPlot;
+    plot_->setAccessibleName(QStringLiteral("Sensitivity chart"));
+    plot_->setMinimumSize(560, 340);
+    table_ = new QTableWidget;
+    table_->setObjectName(QStringLiteral("tblValues"));
+    table_->setAccessibleName(QStringLiteral("Plotted values"));
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->verticalHeader()->setVisible(false);
+    views_ = new QStackedWidget;
+    views_->addWidget(plot_);
+    views_->addWidget(table_);
+    lblPointer_ = new QLabel;
+    lblPointer_->setObjectName(QStringLiteral("lblPointer"));
+    lblPointer_->setWordWrap(true);
+    lblChartText_ = new QLabel;
+    lblChartText_->setObjectName(QStringLiteral("lblChartText"));
+    lblChartText_->setWordWrap(true);
+    lblChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblParity_ = new QLabel;
+    lblParity_->setObjectName(QStringLiteral("lblParity"));
+    lblParity_->setWordWrap(true);
+    lblParity_->setFrameShape(QFrame::Box);
+    lblParity_->setMargin(6);
+    lblParity_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblParityNote_ = new QLabel(qs(parityPrecisionNote));
+    lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(labelFor(QStringLiteral("Input:"), cboParameter_, QStringLiteral("lblParameter")));
+    controls->addWidget(cboParameter_);
+    controls->addWidget(labelFor(QStringLiteral("From:"), txtRangeLow_, QStringLiteral("lblRangeLow")));
+    controls->addWidget(txtRangeLow_);
+    controls->addWidget(labelFor(QStringLiteral("To:"), txtRangeHigh_, QStringLiteral("lblRangeHigh")));
+    controls->addWidget(txtRangeHigh_);
+    controls->addWidget(cmdDefaultRange_);
+    controls->addStretch();
+    controls->addWidget(chkShowTable_);
+    controls->addWidget(cmdPrint_);
+    controls->addWidget(cmdSaveImage_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(lblMessage_);
+    layout->addWidget(views_, 1);
+    layout->addWidget(lblPointer_);
+    layout->addWidget(lblChartText_);
+    layout->addWidget(lblParity_);
+    layout->addWidget(lblParityNote_);
+
+    connect(cboParameter_, &QComboBox::currentIndexChanged, this, [this] {
+        customRange_.reset();
+        lblMessage_->clear();
+        redraw();
+    });
+    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_})
+        connect(box, &QLineEdit::editingFinished, this, [this] { rangeEdited(); });
+    connect(cmdDefaultRange_, &QPushButton::clicked, this, [this] {
+        customRange_.reset();
+        lblMessage_->clear();
+        redraw();
+    });
+    connect(chkShowTable_, &QCheckBox::toggled, this, [this](bool table) {
+        if (table) fillTable();
+        views_->setCurrentIndex(table ? 1 : 0);
+    });
+    connect(cmdPrint_, &QPushButton::clicked, this, [this] { printScreenAndReport(*this, *this); });
+    connect(cmdSaveImage_, &QPushButton::clicked, this, [this] { saveImage(); });
+    auto* copy = new QShortcut(QKeySequence::Copy, table_);
+    copy->setContext(Qt::WidgetShortcut);
+    connect(copy, &QShortcut::activated, this, [this] { copyTable(); });
+    plot_->onHover = [this](std::size_t point) { showPointer(point); };
+    plot_->onClick = [this](double value) { setInputFromChart(value); };
+}
+
+void ChartWindow::open()
+{
+    if (!placed_) {
+        placed_ = true;
+        resize(sizeHint().expandedTo(QSize(720, 640)));
+        placeBesideMainWindow();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+// To the right of the main window, or to its left when the screen has no
+// room there; never over it when either side has room.
+void ChartWindow::placeBesideMainWindow()
+{
+    const QRect main = form_.frameGeometry();
+    const QScreen* screen = form_.screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const int width = size().width() + frame.width();
+    int x = main.right() + 1 + 8;
+    if (x + width > free.right() && main.left() - 8 - width >= free.left()) x = main.left() - 8 - width;
+    move(x, std::max(main.top(), free.top()));
+}
+
+Field ChartWindow::parameter() const
+{
+    const int index = std::max(cboParameter_->currentIndex(), 0);
+    return chartParameters()[static_cast<std::size_t>(index)];
+}
+
+// Every rebuild of the main window's exercise: the boxes now hold what the
+// panel was built from. The chart follows once the event is over.
+void ChartWindow::follow()
+{
+    pending_ = scenarioOf(form_.controls());
+    if (scheduled_) return;
+    scheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        scheduled_ = false;
+        redraw();
+    });
+}
+
+void ChartWindow::redraw()
+{
+    std::optional<EntryError> error;
+    if (!model_) {
+        auto opened = ChartModel::open(pending_, form_.today());
+        if (auto* e = std::get_if<EntryError>(&opened)) {
+            error = *e;
+        } else {
+            model_.emplace(std::move(std::get<ChartModel>(opened)));
+        }
+    } else {
+        error = model_->follow(pending_);
+    }
+    const Mode mode = pending_.mode;
+    for (std::size_t i = 0; i < chartParameters().size(); ++i)
+        cboParameter_->setItemText(static_cast<int>(i), qs(chartParameterName(chartParameters()[i], mode)));
+
+    auto parity = parityOf(model_ && !error ? model_->scenario() : pending_);
+    if (auto* p = std::get_if<Parity>(&parity)) {
+        lblParity_->setText(joined(parityLines(*p)));
+    } else {
+        lblParity_->setText(qs("No parity check: " + std::get<EntryError>(parity).reason + "."));
+    }
+
+    if (!error) {
+        auto charted = model_->chart({parameter(), customRange_, 201});
+        if (auto* e = std::get_if<EntryError>(&charted)) {
+            error = *e;
+        } else {
+            data_ = std::move(std::get<ChartData>(charted));
+        }
+    }
+    if (error) {
+        // A new attempt starts afresh from the boxes.
+        model_.reset();
+        data_.reset();
+        lblMessage_->setText(qs("The chart cannot follow the boxes: " + error->reason + "."));
+        lblChartText_->clear();
+        lblPointer_->clear();
+        plot_->setAccessibleDescription(QString());
+        table_->clear();
+        return;
+    }
+    if (!customRange_) {
+        const Field field = parameter();
+        txtRangeLow_->setText(qs(boxText(field, data_->range.low).value_or("")));
+        txtRangeHigh_->setText(qs(boxText(field, data_->range.high).value_or("")));
+    }
+    plot_->draw(*data_);
+    const QString sentences = textAlternative();
+    lblChartText_->setText(sentences);
+    plot_->setAccessibleDescription(sentences);
+    lblPointer_->clear();
+    if (chkShowTable_->isChecked()) fillTable();
+}
+
+void ChartWindow::rangeEdited()
+{
+    const auto range =
+        readRange(parameter(), txtRangeLow_->text().toStdString(), txtRangeHigh_->text().toStdString());
+    if (auto* refusal = std::get_if<std::string>(&range)) {
+        lblMessage_->setText(qs(*refusal));
+        return;
+    }
+    const ChartRange wanted = std::get<ChartRange>(range);
+    lblMessage_->clear();
+    if (data_ && wanted == data_->range) return;
+    customRange_ = wanted;
+    redraw();
+}
+
+QString ChartWindow::textAlternative() const
+{
+    return data_ ? joined(chartSentences(*data_)) : QString();
+}
+
+void ChartWindow::showPointer(std::size_t point)
+{
+    if (!data_ || point >= data_->points.size()) return;
+    std::string text = data_->parameterName + " " + data_->points[point].text + ": ";
+    for (std::size_t l = 0; l < data_->lines.size(); ++l)
+        text += (l == 0 ? "" : "; ") + data_->lines[l].name + " " + data_->lines[l].values[point].text;
+    lblPointer_->setText(qs(text + "."));
+}
+
+void ChartWindow::setInputFromChart(double value)
+{
+    if (!data_) return;
+    const Field field = parameter();
+    std::optional<std::string> text;
+    if (field == Field::days) {
+        // The nearest of the list's items.
+        const auto nearest =
+            std::min_element(paymentDayItems.begin(), paymentDayItems.end(),
+                             [&](int a, int b) { return std::fabs(a - value) < std::fabs(b - value); });
+        text = std::to_string(*nearest);
+    } else {
+        text = boxText(field, value);
+    }
+    const std::string box(fieldInfo(field).box);
+    if (!text) {
+        lblMessage_->setText(qs("Not written: " + box + " cannot hold that value."));
+        return;
+    }
+    if (auto refusal = enterAsTyped(form_, field, *text)) {
+        lblMessage_->setText(qs("Not written: " + *refusal + "."));
+        return;
+    }
+    lblMessage_->setText(qs(data_->parameterName + " set to " + *text + "."));
+}
+
+void ChartWindow::fillTable()
+{
+    table_->clear();
+    if (!data_) return;
+    const auto& d = *data_;
+    table_->setColumnCount(static_cast<int>(d.lines.size()) + 1);
+    table_->setRowCount(static_cast<int>(d.points.size()));
+    QStringList headers{qs(d.parameterName)};
+    for (const ChartLine& line : d.lines) headers.append(qs(line.name));
+    table_->setHorizontalHeaderLabels(headers);
+    for (std::size_t i = 0; i < d.points.size(); ++i) {
+        const int row = static_cast<int>(i);
+        table_->setItem(row, 0, new QTableWidgetItem(qs(d.points[i].text)));
+        for (std::size_t l = 0; l < d.lines.size(); ++l) {
+            auto* item = new QTableWidgetItem(qs(d.lines[l].values[i].text));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            table_->setItem(row, static_cast<int>(l) + 1, item);
+        }
+    }
+    table_->resizeColumnsToContents();
+}
+
+// The selected cells as tab-separated lines, the headers first.
+void ChartWindow::copyTable()
+{
+    const auto ranges = table_->selectedRanges();
+    if (ranges.isEmpty()) return;
+    const QTableWidgetSelectionRange r = ranges.first();
+    QStringList lines;
+    QStringList header;
+    for (int c = r.leftColumn(); c <= r.rightColumn(); ++c)
+        header.append(table_->horizontalHeaderItem(c)->text());
+    lines.append(header.join(QLatin1Char('\t')));
+    for (int row = r.topRow(); row <= r.bottomRow(); ++row) {
+        QStringList cells;
+        for (int c = r.leftColumn(); c <= r.rightColumn(); ++c) {
+            const QTableWidgetItem* item = table_->item(row, c);
+            cells.append(item ? item->text() : QString());
+        }
+        lines.append(cells.join(QLatin1Char('\t')));
+    }
+    QApplication::clipboard()->setText(lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+}
+
+void ChartWindow::saveImage()
+{
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Save Image"), QDir(folder).filePath(QStringLiteral("Cambrel sensitivity.png")),
+        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filter, QFileDialog::DontConfirmOverwrite);
+    if (path.isEmpty()) return;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
+        path += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    saveImageAs(path);
+}
+
+bool ChartWindow::saveImageAs(const QString& path)
+{
+    if (QFileInfo::exists(path)) {
+        const auto answer = QMessageBox::question(
+            this, title(),
+            QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),
+            QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        if (answer != QMessageBox::Yes) return false;
+    }
+    if (auto failure = writeImage(*plot_, path)) {
+        QMessageBox box(QMessageBox::Critical, title(),
+                        QStringLiteral("The image could not be saved as %1: %2.")
+                            .arg(QDir::toNativeSeparators(path), *failure),
+                        QMessageBox::Ok, this);
+        box.exec();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace cambrel

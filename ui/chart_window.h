@@ -1,0 +1,94 @@
+// SPDX-FileCopyrightText: 2026 Cambrel developers
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// frmChart, "Cambrel: Sensitivity": the answers of the main window's
+// exercise along one input, and the interest-rate-parity check.
+//
+//   Form1's handlers --rebuilt--> follow()   the boxes as the panel used them
+//        |                          |        (coalesced to the next turn of
+//        |                          v         the event loop)
+//        |                  ChartModel (service) --> ChartData --> ChartPlot,
+//        |                                           the table, the sentences
+//        |                  parityOf (service) ----> lblParity
+//        v
+//   a click on the plot --> enterAsTyped: the box's own rules, as typed
+//
+// Built the first time "Sensitivity Chart" is chosen, never at start-up.
+
+#include <QWidget>
+#include <optional>
+
+#include "service/chart_data.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QTableWidget;
+
+namespace cambrel {
+
+class ChartPlot;
+class Form1;
+
+class ChartWindow : public QWidget {
+public:
+    explicit ChartWindow(Form1& form);
+    ~ChartWindow() override;
+
+    // Shows the window beside the main window the first time, then brings
+    // it to the front.
+    void open();
+
+    // What is drawn, once a chart could be made of the boxes.
+    const ChartData* data() const { return data_ ? &*data_ : nullptr; }
+    Field parameter() const;
+    // The text alternative, one sentence a line.
+    QString textAlternative() const;
+
+    // Asks before replacing a file; says so when the file cannot be
+    // written. True once the picture is saved.
+    bool saveImageAs(const QString& path);
+    // What a click on the plot does at the input value `value`.
+    void setInputFromChart(double value);
+
+private:
+    void buildControls();
+    void follow();
+    void redraw();
+    void rangeEdited();
+    void showPointer(std::size_t point);
+    void fillTable();
+    void copyTable();
+    void saveImage();
+    void placeBesideMainWindow();
+
+    Form1& form_;
+    std::optional<ChartModel> model_;
+    std::optional<ChartData> data_;
+    Scenario pending_;
+    bool scheduled_ = false;
+    std::optional<ChartRange> customRange_;
+    bool placed_ = false;
+
+    QComboBox* cboParameter_;
+    QLineEdit* txtRangeLow_;
+    QLineEdit* txtRangeHigh_;
+    QPushButton* cmdDefaultRange_;
+    QCheckBox* chkShowTable_;
+    QPushButton* cmdPrint_;
+    QPushButton* cmdSaveImage_;
+    QLabel* lblMessage_;
+    QStackedWidget* views_;
+    ChartPlot* plot_;
+    QTableWidget* table_;
+    QLabel* lblPointer_;
+    QLabel* lblChartText_;
+    QLabel* lblParity_;
+    QLabel* lblParityNote_;
+};
+
+}  // namespace cambrel
