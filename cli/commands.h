@@ -13,5 +13,6 @@ Subcommand solveCommand();
 Subcommand sweepCommand();
 Subcommand generateCommand();
 Subcommand checkCommand();
+Subcommand parityCommand();
 
 }  // namespace cambrel

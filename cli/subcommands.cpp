@@ -14,6 +14,7 @@ std::span<const Subcommand> subcommands()
         sweepCommand(),
         generateCommand(),
         checkCommand(),
+        parityCommand(),
     };
     return table;
 }
