@@ -25,6 +25,7 @@
 #include <stdexcept>
 
 #include "core/control_id.h"
+#include "ui/chart_window.h"
 #include "ui/form1.h"
 #include "ui/window_look.h"
 
@@ -60,6 +61,15 @@ public:
         QApplication::processEvents();
     }
 
+    // The sensitivity chart open beside it, on its 201 points.
+    void openChart()
+    {
+        form_.openChart();
+        QApplication::processEvents();
+        form_.activateWindow();
+        QApplication::processEvents();
+    }
+
     QLineEdit& box(cambrel::TextBoxRef c)
     {
         auto* edit = form_.findChild<QLineEdit*>(nameOf(c));
@@ -86,9 +96,11 @@ void press(QLineEdit& edit, Qt::Key key, const QString& text)
     QCoreApplication::sendEvent(&edit, &up);
 }
 
-void keystroke(benchmark::State& state, View view, cambrel::TextBoxRef target, bool repaint)
+void keystroke(benchmark::State& state, View view, cambrel::TextBoxRef target, bool repaint,
+               bool chart = false)
 {
     Window window(view);
+    if (chart) window.openChart();
     QLineEdit& edit = window.box(target);
     edit.setFocus();
     edit.end(false);
@@ -113,6 +125,14 @@ BENCHMARK_CAPTURE(keystroke, price_trader_a, View::TraderA, ctl::txtPrice, false
 BENCHMARK_CAPTURE(keystroke, deposit_rate_treasurer_b, View::TreasurerB, ctl::txtDepositRate1, false);
 BENCHMARK_CAPTURE(keystroke, deposit_rate_trader_a_repaint, View::TraderA, ctl::txtDepositRate1, true);
 BENCHMARK_CAPTURE(keystroke, deposit_rate_treasurer_b_repaint, View::TreasurerB, ctl::txtDepositRate1, true);
+// With the chart open the keystroke also recomputes the chart (201 points,
+// its crossings) and repaints it: the event loop runs the coalesced redraw.
+BENCHMARK_CAPTURE(keystroke, deposit_rate_trader_a_chart_repaint, View::TraderA, ctl::txtDepositRate1, true,
+                  true)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(keystroke, deposit_rate_treasurer_b_chart_repaint, View::TreasurerB, ctl::txtDepositRate1,
+                  true, true)
+    ->Unit(benchmark::kMillisecond);
 
 // Opening the practice window from STUDY > Practice: built (first open),
 // following the main window's question on view, shown and exposed. Each

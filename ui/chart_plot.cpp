@@ -61,7 +61,6 @@ ChartPlot::ChartPlot(QWidget* parent)
       crossings_(new QScatterSeries)
 {
     setObjectName(QStringLiteral("chtSensitivity"));
-    setRenderHint(QPainter::Antialiasing);
     setMouseTracking(true);
     QChart* c = chart();
     c->legend()->setAlignment(Qt::AlignBottom);

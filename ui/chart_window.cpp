@@ -121,10 +121,12 @@ void ChartWindow::buildControls()
     lblChartText_ = new QLabel;
     lblChartText_->setObjectName(QStringLiteral("lblChartText"));
     lblChartText_->setWordWrap(true);
+    lblChartText_->setVisible(false);
     lblChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblParity_ = new QLabel;
     lblParity_->setObjectName(QStringLiteral("lblParity"));
-    lblParity_->setWordWrap(true);
+    // Its lines are short enough for the window: no word wrap, whose
+    // height-for-width layout would cost every keystroke a few milliseconds.
     lblParity_->setFrameShape(QFrame::Box);
     lblParity_->setMargin(6);
     lblParity_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);

@@ -46,6 +46,11 @@ public:
     // What is drawn, once a chart could be made of the boxes.
     const ChartData* data() const { return data_ ? &*data_ : nullptr; }
     Field parameter() const;
+    // The boxes the chart follows, after the window's rules.
+    std::optional<Scenario> followed() const
+    {
+        return model_ ? std::optional(model_->scenario()) : std::nullopt;
+    }
     // The text alternative, one sentence a line.
     QString textAlternative() const;
 

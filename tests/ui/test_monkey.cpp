@@ -37,6 +37,7 @@
 #include "core/numbers.h"
 #include "core/scenario.h"
 #include "monkey_support.h"
+#include "monkey_chart.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
@@ -228,6 +229,11 @@ private:
     QString focusEntryText_;
     std::map<QString, int> seen_;  // how often each check found something to check
     std::optional<cambrel::test::QuietOffscreen> quiet_;
+
+    // --- the sensitivity chart (monkey_chart.h) ----------------------------
+    // Opened for the last events only: every rebuild then recomputes it.
+    std::optional<cambrel::test::MonkeyInChart> chart_;
+    int chartFrom_ = 0;
 };
 
 // --- the run ----------------------------------------------------------------
@@ -269,6 +275,8 @@ void MonkeyTest::monkey()
         hints->setKeyboardInputInterval(keyboardInputInterval);
     });
     BoxAnswerer answerer;
+    chart_.emplace(f.window(), rng_);
+    chartFrom_ = events - std::min(events / 4, 400);
     trackFocus();
     for (event_ = 1; event_ <= events; ++event_) {
         f.messages().during([&] {
@@ -304,6 +312,7 @@ void MonkeyTest::monkey()
     std::printf("seed %llu: %d events, %d message boxes answered\n", static_cast<unsigned long long>(seed),
                 events, answerer.answered());
     for (const auto& [what, count] : seen_) std::printf("  %s: %d\n", qPrintable(what), count);
+    std::printf("  chart figures held to the panel: %d\n", chart_->checked());
 }
 
 // --- the student ------------------------------------------------------------
@@ -327,6 +336,7 @@ QLineEdit* MonkeyTest::focusedBox()
 
 void MonkeyTest::act()
 {
+    if (event_ > chartFrom_ && chance(15)) return log(chart_->act());
     const int roll = below(100);
     if (roll < 40) return pressKey(focused());
     if (roll < 48) return typeWord(focused());
@@ -660,6 +670,7 @@ std::optional<QString> MonkeyTest::checkWindow()
                        &MonkeyTest::checkRefreshChangesNothing}) {
         if (auto broken = (this->*check)()) return broken;
     }
+    if (auto broken = chart_->check(garbage)) return broken;
     return std::nullopt;
 }
 
