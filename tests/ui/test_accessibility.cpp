@@ -458,7 +458,7 @@ private Q_SLOTS:
             for (QAction* item : menu->menu()->actions()) heard << item->text();
         }
         QCOMPARE(heard, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen", "STUDY",
-                                     "Practice"}));
+                                     "Sensitivity Chart", "Practice"}));
         QAccessibleInterface* bar = accessible(f.window().menuBar());
         QVERIFY(bar);
         QCOMPARE(bar->child(0)->text(QAccessible::Name), QStringLiteral("FILE"));

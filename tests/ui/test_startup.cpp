@@ -190,7 +190,7 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(titles, (QStringList{"FILE", "Exercise Sheets…", "Exit", "PRINT", "Print Screen", "STUDY",
-                                      "Practice"}));
+                                      "Sensitivity Chart", "Practice"}));
     }
 
     // Creation alone gives the design-time state: nothing selected, boxes
