@@ -1,16 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
 #include <QJsonArray>
-#include <QJsonDocument>
 
 #include "cli/commands.h"
-#include "cli/scenario_json.h"
+#include "cli/output_format.h"
+#include "cli/scenario_results.h"
 #include "service/parity.h"
 
 namespace cambrel {
 namespace {
-
-const QString formatOption = QStringLiteral("format");
 
 QString qs(std::string_view text)
 {
@@ -20,8 +18,7 @@ QString qs(std::string_view text)
 void addOptions(QCommandLineParser& parser)
 {
     addScenarioOptions(parser);
-    parser.addOption({formatOption, QStringLiteral("Print json (the default) or text."),
-                      QStringLiteral("format"), QStringLiteral("json")});
+    addFormatOption(parser, QStringLiteral("text"));
 }
 
 QJsonObject toJson(const Parity& p)
@@ -58,45 +55,21 @@ QJsonObject toJson(const Parity& p)
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const QString format = parser.value(formatOption);
-    if (format != QLatin1String("json") && format != QLatin1String("text")) {
-        throw BadInput{QStringLiteral("format: '%1' is neither json nor text").arg(format)};
-    }
+    const bool text = wantsOtherFormat(parser, QStringLiteral("text"));
     const CalendarDate today = todayOnThisMachine();
     const ScenarioInput input = readScenarios(parser, today);
-    std::vector<Parity> checks;
-    for (std::size_t i = 0; i < input.scenarios.size(); ++i) {
-        // The boxes as the window's rules leave them, then the check.
-        auto entered = Exercise::enter(input.scenarios[i], today);
-        std::variant<Parity, EntryError> checked =
-            std::holds_alternative<EntryError>(entered)
-                ? std::variant<Parity, EntryError>(std::get<EntryError>(entered))
-                : parityOf(std::get<Exercise>(entered).scenario());
-        if (auto* error = std::get_if<EntryError>(&checked)) {
-            const QString where = input.isArray ? QStringLiteral("scenario %1: ").arg(i + 1) : QString();
-            throw BadInput{where + QString::fromStdString(error->message())};
-        }
-        checks.push_back(std::get<Parity>(checked));
-    }
-    if (format == QLatin1String("text")) {
-        for (std::size_t i = 0; i < checks.size(); ++i) {
-            if (i > 0) out << '\n';
-            if (input.isArray) out << "Scenario " << i + 1 << '\n';
-            for (const std::string& line : parityLines(checks[i])) out << qs(line) << '\n';
-            out << qs(parityPrecisionNote) << '\n';
-        }
-        return exitSuccess;
-    }
-    QJsonArray results;
-    for (std::size_t i = 0; i < checks.size(); ++i) {
-        QJsonObject result = toJson(checks[i]);
-        result.insert(QStringLiteral("scenario"), cambrel::toJson(input.scenarios[i]));
-        results.append(result);
-    }
-    const QJsonDocument document =
-        input.isArray ? QJsonDocument(results) : QJsonDocument(results.at(0).toObject());
-    out << document.toJson(QJsonDocument::Indented);
-    return exitSuccess;
+    // The boxes as the window's rules leave them, then the check.
+    const auto checks =
+        workEach<Parity>(input, [&](const Scenario& scenario) -> std::variant<Parity, EntryError> {
+            auto entered = Exercise::enter(scenario, today);
+            if (auto* error = std::get_if<EntryError>(&entered)) return *error;
+            return parityOf(std::get<Exercise>(entered).scenario());
+        });
+    const auto writeText = [](const Parity& check, QTextStream& to) {
+        for (const std::string& line : parityLines(check)) to << qs(line) << '\n';
+        to << qs(parityPrecisionNote) << '\n';
+    };
+    return writeEach(input, checks, text, out, writeText, [](const Parity& check) { return toJson(check); });
 }
 
 }  // namespace

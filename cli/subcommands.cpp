@@ -10,11 +10,7 @@ std::span<const Subcommand> subcommands()
 {
     // One row per subcommand, in the order `cambrel --help` lists them.
     static const std::array table{
-        solveCommand(),
-        sweepCommand(),
-        generateCommand(),
-        checkCommand(),
-        parityCommand(),
+        solveCommand(), sweepCommand(), generateCommand(), checkCommand(), parityCommand(),
     };
     return table;
 }

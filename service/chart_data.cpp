@@ -7,17 +7,15 @@
 #include <future>
 #include <utility>
 
-#include "core/form_design.h"
 #include "core/numbers.h"
 #include "core/scenario.h"
 #include "service/decimal_text.h"
 #include "service/parity.h"
+#include "service/sweep.h"
 
 namespace cambrel {
 namespace {
 
-// As the sweeps: enough digits for any step, fewer when the box is shorter.
-constexpr int boxDigits = 9;
 // Enough halvings to reach the last digit of any box from any range.
 constexpr int maxHalvings = 200;
 
@@ -107,7 +105,7 @@ std::optional<std::string> boxText(Field field, double value)
 {
     if (!std::isfinite(value) || value < 0) return std::nullopt;
     if (field == Field::days) return plainText(static_cast<int>(std::lround(value)));
-    return significantText(value, boxDigits, designOf(fieldInfo(field).control).maxLength);
+    return sweepText(field, value);
 }
 
 std::variant<ChartRange, EntryError> defaultRange(const Scenario& scenario, Field field)

@@ -44,8 +44,9 @@ std::variant<ChartRange, EntryError> defaultRange(const Scenario& scenario, Fiel
 // short enough for the box. The refusal is a sentence for a message box.
 std::variant<ChartRange, std::string> readRange(Field field, std::string_view low, std::string_view high);
 
-// The text the input's box is given for a value: nine significant digits,
-// fewer when the box is shorter.
+// The text the input's box is given for a value: the sweep's text for a
+// number box, the whole number for the payment days; nothing for a value
+// below zero or not finite, which no box takes.
 std::optional<std::string> boxText(Field field, double value);
 
 struct ChartLine {

@@ -53,8 +53,6 @@ public:
     FormHandlers& handlers() { return handlers_; }
     CalendarDate today() { return platform_.today(); }
 
-    // The menu "STUDY", right of "PRINT", made on the first call.
-    QMenu* studyMenu();
     // "Sensitivity Chart": the chart window, built on the first call.
     ChartWindow& openChart();
     // The chart window once it has been opened, else nullptr.
