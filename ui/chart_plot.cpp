@@ -33,15 +33,46 @@ QString fixedFormat(double span)
     return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
 }
 
-// A range with room around it; a flat line gets a band of its own.
-std::pair<double, double> padded(double low, double high)
+// The axis' range and ticks for figures from low to high: whole steps of
+// 1, 2 or 5 times a power of ten, four to ten of them, with room around the
+// figures; a flat line gets a band of its own. Figures that move a little
+// keep the same axis.
+struct AxisSpan {
+    double from;
+    double to;
+    int ticks;
+};
+AxisSpan niceSpan(double low, double high)
 {
     if (!(low < high)) {
         const double half = std::max(std::fabs(low) * 0.01, 1.0);
-        return {low - half, high + half};
+        low -= half;
+        high += half;
     }
-    const double pad = (high - low) * 0.05;
-    return {low - pad, high + pad};
+    const double rough = (high - low) / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    double step = power;
+    for (double m : {1.0, 2.0, 5.0, 10.0})
+        if (m * power >= rough) {
+            step = m * power;
+            break;
+        }
+    const double from = std::floor(low / step) * step;
+    const double to = std::ceil(high / step) * step;
+    return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
+}
+
+void setAxis(QValueAxis* axis, double from, double to, int ticks, const QString& format, const QString& title)
+{
+    if (axis->min() != from || axis->max() != to) axis->setRange(from, to);
+    if (axis->tickCount() != ticks) axis->setTickCount(ticks);
+    if (axis->labelFormat() != format) axis->setLabelFormat(format);
+    if (axis->titleText() != title) axis->setTitleText(title);
+}
+
+void setName(QAbstractSeries* series, const QString& name)
+{
+    if (series->name() != name) series->setName(name);
 }
 
 }  // namespace
@@ -84,6 +115,8 @@ ChartPlot::ChartPlot(QWidget* parent)
 void ChartPlot::draw(const ChartData& chartData)
 {
     QChart* c = chart();
+    // No label may map through a line about to go.
+    for (Label& label : valueLabels_) label.series = crossings_;
     // Lines are kept while their number stays; their points are replaced.
     while (lines_.size() > static_cast<qsizetype>(chartData.lines.size())) {
         QLineSeries* s = lines_.takeLast();
@@ -103,9 +136,12 @@ void ChartPlot::draw(const ChartData& chartData)
     for (std::size_t l = 0; l < chartData.lines.size(); ++l) {
         const ChartLine& line = chartData.lines[l];
         QLineSeries* s = lines_[static_cast<qsizetype>(l)];
-        for (QAbstractAxis* a : s->attachedAxes())
-            if (a != axisX_) s->detachAxis(a);
-        s->attachAxis(line.axis == 0 ? axisY_ : axisY2_);
+        QValueAxis* wanted = line.axis == 0 ? axisY_ : axisY2_;
+        if (!s->attachedAxes().contains(wanted)) {
+            for (QAbstractAxis* a : s->attachedAxes())
+                if (a != axisX_) s->detachAxis(a);
+            s->attachAxis(wanted);
+        }
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(line.values.size()));
         for (std::size_t i = 0; i < line.values.size(); ++i) {
@@ -115,56 +151,101 @@ void ChartPlot::draw(const ChartData& chartData)
             high[line.axis] = std::max(high[line.axis], y);
         }
         s->replace(points);
-        s->setName(qs(line.name + ": " + chartData.current.values[l].text));
+        setName(s, qs(line.name));
     }
-    axisX_->setRange(chartData.points.front().value, chartData.points.back().value);
-    axisX_->setLabelFormat(fixedFormat(chartData.points.back().value - chartData.points.front().value));
-    axisX_->setTitleText(qs(chartData.parameterName));
+    const double first = chartData.points.front().value, last = chartData.points.back().value;
+    setAxis(axisX_, first, last, 5, fixedFormat(last - first), qs(chartData.parameterName));
     const bool yields = chartData.mode == Mode::Treasurers;
     for (int a = 0; a < 2; ++a) {
         QValueAxis* axis = a == 0 ? axisY_ : axisY2_;
-        axis->setVisible(!chartData.axisTitles[a].empty());
+        const bool shown = !chartData.axisTitles[a].empty();
+        if (axis->isVisible() != shown) axis->setVisible(shown);
         if (!std::isfinite(low[a])) continue;
-        const auto [from, to] = padded(low[a], high[a]);
-        axis->setRange(from, to);
-        axis->setLabelFormat(a == 0 && yields ? QStringLiteral("%.2f") : fixedFormat(to - from));
-        axis->setTitleText(qs(chartData.axisTitles[a] + (a == 0 && yields ? " (%)" : "")));
+        // Within the axis the figures stay put: it changes only when they
+        // leave it or take up less than half of it.
+        const AxisSpan nice = niceSpan(low[a], high[a]);
+        const bool fits = low[a] >= axis->min() && high[a] <= axis->max() &&
+                          (axis->max() - axis->min()) <= 2 * (nice.to - nice.from);
+        const double from = fits ? axis->min() : nice.from, to = fits ? axis->max() : nice.to;
+        const int ticks = fits ? axis->tickCount() : nice.ticks;
+        setAxis(axis, from, to, ticks, a == 0 && yields ? QStringLiteral("%.2f") : fixedFormat(to - from),
+                qs(chartData.axisTitles[a] + (a == 0 && yields ? " (%)" : "")));
     }
 
     const double top = axisY_->max(), bottom = axisY_->min();
     current_->replace({{chartData.current.at.value, bottom}, {chartData.current.at.value, top}});
-    current_->setName(qs("Now: " + chartData.current.at.text));
+    setName(current_, qs("Now: " + chartData.current.at.text));
     parity_->setVisible(chartData.parityForward.has_value());
     if (chartData.parityForward) {
         parity_->replace({{*chartData.parityForward, bottom}, {*chartData.parityForward, top}});
-        parity_->setName(
-            qs("Parity forward: " + significantText(*chartData.parityForward, 7, 40).value_or("0")));
+        setName(parity_,
+                qs("Parity forward: " + significantText(*chartData.parityForward, 7, 40).value_or("0")));
+    }
+
+    setLabels(valueLabels_, static_cast<qsizetype>(chartData.lines.size()));
+    for (std::size_t l = 0; l < chartData.lines.size(); ++l) {
+        Label& label = valueLabels_[static_cast<qsizetype>(l)];
+        label.item->setText(qs(chartData.current.values[l].text));
+        label.at = {chartData.current.at.value, plotted(chartData.current.values[l])};
+        label.series = lines_[static_cast<qsizetype>(l)];
     }
     QList<QPointF> crossingPoints;
-    labelPoints_.clear();
-    for (QGraphicsSimpleTextItem* item : labels_) delete item;
-    labels_.clear();
-    for (const ChartCrossing& x : chartData.crossings) {
-        const QPointF at(x.at.value, plotted(x.firstValue));
-        crossingPoints.append(at);
-        auto* label = new QGraphicsSimpleTextItem(qs(x.at.text), c);
-        labels_.push_back(label);
-        labelPoints_.push_back(at);
+    setLabels(crossingLabels_, static_cast<qsizetype>(chartData.crossings.size()));
+    for (std::size_t i = 0; i < chartData.crossings.size(); ++i) {
+        const ChartCrossing& x = chartData.crossings[i];
+        Label& label = crossingLabels_[static_cast<qsizetype>(i)];
+        label.at = {x.at.value, plotted(x.firstValue)};
+        label.series = crossings_;
+        label.item->setText(qs(x.at.text));
+        crossingPoints.append(label.at);
     }
     crossings_->replace(crossingPoints);
-    crossings_->setName(QStringLiteral("Crossings"));
-    // The legend names the three markers; only the lines' entries are needed
-    // for the crossings when there are none.
+    setName(crossings_, QStringLiteral("Crossings"));
+    // The legend names the crossings and the parity forward only when they
+    // are drawn.
     for (QLegendMarker* m : c->legend()->markers(crossings_)) m->setVisible(!crossingPoints.isEmpty());
     for (QLegendMarker* m : c->legend()->markers(parity_)) m->setVisible(chartData.parityForward.has_value());
     placeLabels();
 }
 
+// Keeps `count` labels, making or dropping text items as needed.
+void ChartPlot::setLabels(QList<Label>& labels, qsizetype count)
+{
+    while (labels.size() > count) delete labels.takeLast().item;
+    while (labels.size() < count) labels.append({new QGraphicsSimpleTextItem(chart()), {}, crossings_});
+}
+
+// Each label beside its point, inside the plot; a label that would cover
+// one placed before it moves down (or up, at the bottom) past it.
 void ChartPlot::placeLabels()
 {
-    for (qsizetype i = 0; i < labels_.size(); ++i) {
-        const QPointF at = chart()->mapToPosition(labelPoints_[i], crossings_);
-        labels_[i]->setPos(at + QPointF(4, -18));
+    const QRectF area = chart()->plotArea();
+    QList<QRectF> placed;
+    for (QList<Label>* labels : {&valueLabels_, &crossingLabels_}) {
+        for (Label& label : *labels) {
+            const QPointF at = chart()->mapToPosition(label.at, label.series);
+            QRectF box(QPointF(), label.item->boundingRect().size());
+            box.moveBottomLeft(at + QPointF(4, -2));
+            if (box.right() > area.right()) box.moveRight(at.x() - 4);
+            if (box.top() < area.top()) box.moveTop(area.top());
+            // A few passes settle any plot a student can read; a crowded
+            // one keeps the last place tried.
+            bool moved = true;
+            for (int pass = 0; moved && pass < 16; ++pass) {
+                moved = false;
+                for (const QRectF& other : placed) {
+                    if (!box.intersects(other)) continue;
+                    if (other.bottom() + 1 + box.height() <= area.bottom()) {
+                        box.moveTop(other.bottom() + 1);
+                    } else {
+                        box.moveBottom(other.top() - 1);
+                    }
+                    moved = true;
+                }
+            }
+            label.item->setPos(box.topLeft());
+            placed.append(box);
+        }
     }
 }
 

@@ -6,8 +6,14 @@
 // only the drawing lives here, every figure comes from ChartData.
 //
 //   draw(data)      a line per answer, the current value as a vertical line
-//                   (each line's figure in the legend), the crossings as
-//                   labelled points, the parity forward on the forward axis
+//                   with each line's figure where it meets the line, the
+//                   crossings as labelled points, the parity forward on the
+//                   forward axis; labels that would overlap are moved apart
+//
+// A keystroke redraws the whole chart, so draw() changes only what differs:
+// the series' points are replaced in place, and the axes keep their ranges
+// (rounded out to whole tick steps) and texts while the figures stay inside
+// them, which spares Qt Charts the text layout of every tick label.
 //   onHover(i)      the point nearest the pointer, while over the plot
 //   onClick(x)      the input's value under a left click on the plot
 
@@ -21,6 +27,7 @@
 class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
+class QAbstractSeries;
 class QGraphicsSimpleTextItem;
 
 namespace cambrel {
@@ -44,7 +51,14 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // A text drawn at a point of the plot, in the values of `series`' axes.
+    struct Label {
+        QGraphicsSimpleTextItem* item;
+        QPointF at;
+        QAbstractSeries* series;
+    };
     void placeLabels();
+    void setLabels(QList<Label>& labels, qsizetype count);
 
     QValueAxis* axisX_;
     QValueAxis* axisY_;
@@ -53,9 +67,9 @@ private:
     QLineSeries* current_;
     QLineSeries* parity_;
     QScatterSeries* crossings_;
-    QList<QGraphicsSimpleTextItem*> labels_;
-    QList<QPointF> labelPoints_;  // in chart values, one per label
-    std::vector<double> xs_;      // the points' input values
+    QList<Label> valueLabels_;     // each line's figure at the current value
+    QList<Label> crossingLabels_;  // the input's value at each crossing
+    std::vector<double> xs_;       // the points' input values
 };
 
 // How a figure is drawn on its axis: yields in percent, amounts as they are.

@@ -238,8 +238,11 @@ void ChartWindow::redraw()
         error = model_->follow(pending_);
     }
     const Mode mode = pending_.mode;
-    for (std::size_t i = 0; i < chartParameters().size(); ++i)
-        cboParameter_->setItemText(static_cast<int>(i), qs(chartParameterName(chartParameters()[i], mode)));
+    for (std::size_t i = 0; i < chartParameters().size(); ++i) {
+        const QString name = qs(chartParameterName(chartParameters()[i], mode));
+        if (cboParameter_->itemText(static_cast<int>(i)) != name)
+            cboParameter_->setItemText(static_cast<int>(i), name);
+    }
 
     auto parity = parityOf(model_ && !error ? model_->scenario() : pending_);
     if (auto* p = std::get_if<Parity>(&parity)) {
