@@ -17,6 +17,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -122,14 +123,18 @@ void ChartWindow::buildControls()
     lblChartText_->setObjectName(QStringLiteral("lblChartText"));
     lblChartText_->setWordWrap(true);
     lblChartText_->setVisible(false);
-    lblChartText_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    lblChartText_->setTextFormat(Qt::PlainText);
     lblParity_ = new QLabel;
     lblParity_->setObjectName(QStringLiteral("lblParity"));
     // Its lines are short enough for the window: no word wrap, whose
     // height-for-width layout would cost every keystroke a few milliseconds.
+    // Its figures change with every keystroke; in a scroll area of its own
+    // a new text lays out the panel alone, not the whole window. Plain,
+    // not selectable: a selectable label lays its text out as a rich text
+    // document on every change (`cambrel parity` prints the same lines).
+    lblParity_->setTextFormat(Qt::PlainText);
     lblParity_->setFrameShape(QFrame::Box);
     lblParity_->setMargin(6);
-    lblParity_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
 
@@ -151,7 +156,11 @@ void ChartWindow::buildControls()
     layout->addWidget(views_, 1);
     layout->addWidget(lblPointer_);
     layout->addWidget(lblChartText_);
-    layout->addWidget(lblParity_);
+    parityArea_ = new QScrollArea;
+    parityArea_->setFrameShape(QFrame::NoFrame);
+    parityArea_->setWidgetResizable(true);
+    parityArea_->setWidget(lblParity_);
+    layout->addWidget(parityArea_);
     layout->addWidget(lblParityNote_);
 
     connect(cboParameter_, &QComboBox::currentIndexChanged, this, [this] {
@@ -250,6 +259,9 @@ void ChartWindow::redraw()
     } else {
         lblParity_->setText(qs("No parity check: " + std::get<EntryError>(parity).reason + "."));
     }
+    // The area grows to a longer text once, and then keeps its height.
+    const int height = lblParity_->sizeHint().height();
+    if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
 
     if (!error) {
         auto charted = model_->chart({parameter(), customRange_, 201});

@@ -26,6 +26,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 
@@ -93,6 +94,7 @@ private:
     QLabel* lblPointer_;
     QLabel* lblChartText_;
     QLabel* lblParity_;
+    QScrollArea* parityArea_;
     QLabel* lblParityNote_;
 };
 
