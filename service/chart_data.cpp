@@ -325,13 +325,33 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
             const auto sign = [&](std::size_t i) {
                 return signOf(data.lines[a].values[i].value - data.lines[b].values[i].value);
             };
+            const auto meetingAt = [&](std::size_t i) {
+                ChartCrossing meeting;
+                meeting.first = static_cast<int>(a);
+                meeting.second = static_cast<int>(b);
+                meeting.before = meeting.at = data.points[i];
+                meeting.firstValue = data.lines[a].values[i];
+                meeting.secondValue = data.lines[b].values[i];
+                meeting.exact = true;
+                return meeting;
+            };
+            // Lines that meet at the low end and part there: a meeting at
+            // the first point (lines that never part are one line, no
+            // crossing).
+            if (sign(0) == 0) {
+                std::size_t j = 1;
+                while (j < data.points.size() && sign(j) == 0) ++j;
+                if (j < data.points.size()) data.crossings.push_back(meetingAt(0));
+            }
             for (std::size_t i = 0; i + 1 < data.points.size(); ++i) {
                 const int start = sign(i);
                 if (start == 0 || sign(i + 1) == start) continue;
-                // A touch is no crossing: the order after the meeting must be the other one.
+                // A touch is no crossing: the order after the meeting must be
+                // the other one, or the lines meet up to the high end, where
+                // the range cannot tell.
                 std::size_t j = i + 1;
                 while (j < data.points.size() && sign(j) == 0) ++j;
-                if (j == data.points.size() || sign(j) == start) continue;
+                if (j < data.points.size() && sign(j) == start) continue;
 
                 ChartCrossing crossing;
                 crossing.first = static_cast<int>(a);
@@ -407,7 +427,9 @@ std::vector<std::string> chartSentences(const ChartData& data)
     for (const ChartCrossing& c : data.crossings) {
         const std::string pair = data.lines[static_cast<std::size_t>(c.first)].name + " and " +
                                  lowerFirst(data.lines[static_cast<std::size_t>(c.second)].name);
-        if (data.parameter == Field::days) {
+        if (data.parameter == Field::days && c.exact) {
+            sentences.push_back(pair + " meet at " + c.at.text + " days: " + c.firstValue.text + ".");
+        } else if (data.parameter == Field::days) {
             sentences.push_back(pair + " change places between " + c.before.text + " and " + c.at.text +
                                 " days.");
         } else if (c.exact) {

@@ -71,7 +71,10 @@ struct ChartMarker {
 
 // Two lines of the main axis changing places. Going up the range, `at` is
 // the first value of the box at which the two answers are equal (exact) or
-// have changed places; `before` is the box's value just below it.
+// have changed places; `before` is the box's value just below it. Lines
+// that meet at an end of the range and part inside it (or meet on the way
+// up and stay met to the high end) meet there: exact, `before` is `at` at
+// the low end.
 struct ChartCrossing {
     int first = 0;  // lines, first < second
     int second = 0;

@@ -34,8 +34,10 @@ int main(int argc, char* argv[])
 
     // CAMBREL_SCREENSHOT=<folder>: a switch for scripts/screenshot only. The
     // program clicks through a solution in each mode, saves the window as
-    // screenshot-traders.png and screenshot-treasurers.png there, then the
-    // practice window beside it as screenshot-practice.png, and quits.
+    // screenshot-traders.png and screenshot-treasurers.png there, the window
+    // beside the sensitivity chart as screenshot-chart-traders.png and
+    // screenshot-chart-treasurers.png, then the practice window beside it as
+    // screenshot-practice.png, and quits.
     const QString screenshotFolder = qEnvironmentVariable("CAMBREL_SCREENSHOT");
     if (!screenshotFolder.isEmpty()) cambrel::startScreenshotTour(window, screenshotFolder);
 

@@ -9,7 +9,9 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QTimer>
+#include <algorithm>
 
+#include "chart_window.h"
 #include "form1.h"
 
 namespace cambrel {
@@ -47,6 +49,15 @@ bool saveBeside(QWidget& left, QWidget& right, const QString& folder, const QStr
     return both.save(QDir(folder).filePath(file));
 }
 
+// The main window beside the sensitivity chart following it.
+bool saveWithChart(Form1& window, const QString& folder, const QString& file)
+{
+    ChartWindow& chart = window.openChart();
+    // The chart follows the boxes on the next turn of the event loop.
+    QApplication::processEvents();
+    return saveBeside(window, chart, folder, file);
+}
+
 // The practice window beside the main window's treasurer question a), with
 // the verdict of an answer that forgot to annualize the yield.
 bool savePractice(Form1& window, const QString& folder)
@@ -73,10 +84,12 @@ void startScreenshotTour(Form1& window, const QString& folder)
         click(window, "cmdProblem");
         click(window, "cmdSolution");
         bool ok = save(window, folder, QStringLiteral("screenshot-traders.png"));
+        ok = saveWithChart(window, folder, QStringLiteral("screenshot-chart-traders.png")) && ok;
         click(window, "optTreasurers");
         click(window, "cmdProblem2");
         click(window, "cmdSolution");
         ok = save(window, folder, QStringLiteral("screenshot-treasurers.png")) && ok;
+        ok = saveWithChart(window, folder, QStringLiteral("screenshot-chart-treasurers.png")) && ok;
         // See Solution's frame gives way to the question alone, as a student
         // practising would have it.
         click(window, "cmdQuestion2");

@@ -138,6 +138,29 @@ TEST(ChartData, StartUpCrossingOfMoneyMarketAndForwardCover)
     EXPECT_EQ(data.current.values, solvedLineValues(startIn(Mode::Traders)));
 }
 
+// Money-market and forward cover meet at a spot of 0.501187 (above): with
+// that spot at either end of the range the meeting is still reported, at
+// that end, and nowhere else.
+TEST(ChartData, MeetingAtAnEndOfTheRange)
+{
+    ChartModel model = opened(startIn(Mode::Traders));
+    for (const ChartRange range : {ChartRange{0.501187, 0.6}, ChartRange{0.45, 0.501187}}) {
+        const ChartData data = charted(model, {Field::spot, range, 101});
+        std::vector<ChartCrossing> cd;
+        std::copy_if(data.crossings.begin(), data.crossings.end(), std::back_inserter(cd),
+                     [](const ChartCrossing& c) { return c.first == 2 && c.second == 3; });
+        ASSERT_EQ(cd.size(), 1u) << range.low;
+        EXPECT_TRUE(cd[0].exact);
+        EXPECT_EQ(cd[0].at.text, "0.501187");
+        EXPECT_EQ(cd[0].firstValue.text, "244,406 Pounds");
+        EXPECT_EQ(cd[0].secondValue, cd[0].firstValue);
+        const std::string sentence =
+            "Money-market cover and forward cover meet at a spot rate of 0.501187: 244,406 Pounds.";
+        const auto sentences = chartSentences(data);
+        EXPECT_NE(std::find(sentences.begin(), sentences.end(), sentence), sentences.end()) << range.low;
+    }
+}
+
 // Treasurers along the forward rate: the covered yield abroad falls to the
 // 10 % of home near the parity forward 0.4939024, and the parity forward is
 // marked on this axis only.
