@@ -42,6 +42,16 @@ struct AxisSpan {
     double to;
     int ticks;
 };
+// A step of 1, 2 or 5 times a power of ten, at least a fifth of the span.
+double niceStep(double span)
+{
+    const double rough = span / 5;
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (double m : {1.0, 2.0, 5.0})
+        if (m * power >= rough) return m * power;
+    return 10 * power;
+}
+
 AxisSpan niceSpan(double low, double high)
 {
     if (!(low < high)) {
@@ -49,14 +59,7 @@ AxisSpan niceSpan(double low, double high)
         low -= half;
         high += half;
     }
-    const double rough = (high - low) / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    double step = power;
-    for (double m : {1.0, 2.0, 5.0, 10.0})
-        if (m * power >= rough) {
-            step = m * power;
-            break;
-        }
+    const double step = niceStep(high - low);
     const double from = std::floor(low / step) * step;
     const double to = std::ceil(high / step) * step;
     return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
@@ -154,7 +157,13 @@ void ChartPlot::draw(const ChartData& chartData)
         setName(s, qs(line.name));
     }
     const double first = chartData.points.front().value, last = chartData.points.back().value;
-    setAxis(axisX_, first, last, 5, fixedFormat(last - first), qs(chartData.parameterName));
+    // The input's axis spans the range exactly; its ticks fall on whole
+    // steps when the range holds a whole number of them.
+    const double intervals = last > first ? (last - first) / niceStep(last - first) : 0;
+    const bool whole =
+        std::fabs(intervals - std::round(intervals)) < 1e-9 && intervals >= 3 && intervals <= 10;
+    setAxis(axisX_, first, last, whole ? static_cast<int>(std::lround(intervals)) + 1 : 5,
+            fixedFormat(last - first), qs(chartData.parameterName));
     const bool yields = chartData.mode == Mode::Treasurers;
     for (int a = 0; a < 2; ++a) {
         QValueAxis* axis = a == 0 ? axisY_ : axisY2_;
@@ -212,7 +221,11 @@ void ChartPlot::draw(const ChartData& chartData)
 void ChartPlot::setLabels(QList<Label>& labels, qsizetype count)
 {
     while (labels.size() > count) delete labels.takeLast().item;
-    while (labels.size() < count) labels.append({new QGraphicsSimpleTextItem(chart()), {}, crossings_});
+    while (labels.size() < count) {
+        auto* item = new QGraphicsSimpleTextItem(chart());
+        item->setZValue(1000);  // over the lines and markers
+        labels.append({item, {}, crossings_});
+    }
 }
 
 // Each label beside its point, inside the plot; a label that would cover

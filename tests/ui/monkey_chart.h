@@ -7,6 +7,8 @@
 // and after every event the chart window is held to its invariants.
 
 #include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -68,6 +70,12 @@ public:
         for (QLineEdit* box : chart->findChildren<QLineEdit*>())
             if (box->text().contains(garbage))
                 return QStringLiteral("%1 holds '%2'").arg(box->objectName(), box->text());
+        // The figures and crossing values written on the plot.
+        auto* plot = chart->findChild<ChartPlot*>(QStringLiteral("chtSensitivity"));
+        for (QGraphicsItem* item : plot->scene()->items())
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item);
+                text && text->text().contains(garbage))
+                return QStringLiteral("the plot reads '%1'").arg(text->text());
         const QString sentences = chart->textAlternative();
         if (sentences.contains(garbage))
             return QStringLiteral("the text alternative reads '%1'").arg(sentences);

@@ -7,6 +7,9 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QMenu>
 #include <QScreen>
@@ -111,6 +114,40 @@ private Q_SLOTS:
         settle();
         QCOMPARE(markerText(1), f->caption(ctl::lblProduct5));  // covered yield abroad
         QCOMPARE(markerText(2), f->caption(ctl::lblAnswer));    // net gain
+    }
+
+    // On the plot: each line's figure at the current value and each
+    // crossing's input value, and no label over another, in both modes
+    // (the start-up crossings lie close to the current spot of 0.5).
+    void plotWritesTheFiguresWithNoLabelOverAnother()
+    {
+        openChart();
+        for (const bool treasurers : {false, true}) {
+            if (treasurers) {
+                f->click(ctl::optTreasurers);
+                inChart<QComboBox>("cboParameter")->setCurrentIndex(1);  // the forward rate
+                settle();
+            }
+            const ChartData& data = *chart().data();
+            QStringList wanted;
+            for (const Answer& value : data.current.values) wanted.append(qs(value.text));
+            for (const ChartCrossing& crossing : data.crossings) wanted.append(qs(crossing.at.text));
+            QVERIFY(!data.crossings.empty());
+            QStringList drawn;
+            QList<QRectF> boxes;
+            for (QGraphicsItem* item : inChart<ChartPlot>("chtSensitivity")->scene()->items()) {
+                if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible()) {
+                    drawn.append(text->text());
+                    boxes.append(text->sceneBoundingRect());
+                }
+            }
+            wanted.sort();
+            drawn.sort();
+            QCOMPARE(drawn, wanted);
+            for (qsizetype i = 0; i < boxes.size(); ++i)
+                for (qsizetype j = i + 1; j < boxes.size(); ++j)
+                    QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(drawn.join(QLatin1String(", "))));
+        }
     }
 
     void followsEditsAndModeSwitches()
