@@ -79,6 +79,7 @@ QString overview(std::span<const ApplicationSubcommand> more)
         "  cambrel generate --seed 7 --count 10 | cambrel solve\n"
         "  cambrel sheets --count 20 --seed 42 --mode both --out ~/Documents/week3\n"
         "  cambrel check --question a --answer 250,000 --format text\n");
+        "  cambrel parity --forward 0.48 --format text\n"
     return text;
 }
 
