@@ -78,8 +78,8 @@ QString overview(std::span<const ApplicationSubcommand> more)
         "  cambrel sweep --parameter spot --from 0.4 --to 0.6 --points 21 --format csv\n"
         "  cambrel generate --seed 7 --count 10 | cambrel solve\n"
         "  cambrel sheets --count 20 --seed 42 --mode both --out ~/Documents/week3\n"
-        "  cambrel check --question a --answer 250,000 --format text\n");
-        "  cambrel parity --forward 0.48 --format text\n"
+        "  cambrel check --question a --answer 250,000 --format text\n"
+        "  cambrel parity --forward 0.48 --format text\n");
     return text;
 }
 

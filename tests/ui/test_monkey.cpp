@@ -36,8 +36,8 @@
 #include "core/form_design.h"
 #include "core/numbers.h"
 #include "core/scenario.h"
-#include "monkey_support.h"
 #include "monkey_chart.h"
+#include "monkey_support.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
