@@ -23,8 +23,8 @@ fail() { echo "completion: $*"; exit 1; }
 complete_words() {
   bash --norc --noprofile -c '
     source "$1" || exit 1
-    spec="$(complete -p cambrel)" || { echo "no completion registered for cambrel" >&2; exit 1; }
-    function="$(sed -n "s/.* -F \([^ ]*\) .*/\1/p" <<<"$spec")"
+    registration="$(complete -p cambrel)" || { echo "no completion registered for cambrel" >&2; exit 1; }
+    function="$(sed -n "s/.* -F \([^ ]*\) .*/\1/p" <<<"$registration")"
     shift
     COMP_WORDS=(cambrel "$@")
     COMP_CWORD=$(( ${#COMP_WORDS[@]} - 1 ))
