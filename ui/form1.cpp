@@ -26,11 +26,6 @@ static void initResources()
 namespace cambrel {
 namespace {
 
-int pixels(int twips)
-{
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
-}
-
 QString menuCaption(ControlId id)
 {
     for (const MenuDesign& m : menuDesign) {
@@ -154,12 +149,12 @@ void Form1::openSheets()
 // screen; a window manager may still move the frame.
 void Form1::placeNearTopLeft()
 {
-    const QSize client(pixels(windowDesign.clientWidth), pixels(windowDesign.clientHeight));
+    const QSize client(pixelsOf(windowDesign.clientWidth), pixelsOf(windowDesign.clientHeight));
     // The menu bar's height is known once the window's layout has run.
     resize(client);
     layout()->activate();
     const int menuHeight = height() - client_->height();
-    setGeometry(pixels(windowDesign.left), pixels(windowDesign.top) - menuHeight, client.width(),
+    setGeometry(pixelsOf(windowDesign.left), pixelsOf(windowDesign.top) - menuHeight, client.width(),
                 client.height() + menuHeight);
 }
 

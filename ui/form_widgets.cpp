@@ -21,14 +21,9 @@
 namespace cambrel {
 namespace {
 
-int pixels(int twips)
-{
-    return (twips + twipsPerPixel / 2) / twipsPerPixel;
-}
-
 QRect pixelRect(const ControlDesign& d)
 {
-    return {pixels(d.x), pixels(d.y), pixels(d.width), pixels(d.height)};
+    return {pixelsOf(d.x), pixelsOf(d.y), pixelsOf(d.width), pixelsOf(d.height)};
 }
 
 QColor toColor(Rgb c)
@@ -85,7 +80,7 @@ QWidget* makeWidget(const ControlDesign& d, QWidget* parent)
             return button;
         }
         case ControlKind::Line:
-            return new LineWidget({pixels(d.x), pixels(d.y)}, {pixels(d.x2), pixels(d.y2)}, parent);
+            return new LineWidget({pixelsOf(d.x), pixelsOf(d.y)}, {pixelsOf(d.x2), pixelsOf(d.y2)}, parent);
         case ControlKind::Rectangle:
             return new RectangleWidget(pixelRect(d), parent);
         case ControlKind::Menu:
