@@ -3,6 +3,7 @@
 #include "memory_controls.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
@@ -10,11 +11,43 @@
 #include "modes.h"
 
 namespace cambrel {
+namespace {
 
-MemoryControls::MemoryControls()
+// Every control has one place in a flat table: a block per id, the single
+// control (index -1) first, then the members of an array. The handlers
+// look controls up thousands of times a sweep, so this is a plain index.
+constexpr std::array<int, controlIdCount> arraySizes{
+#define CAMBREL_COUNT(name, kind, count) count,
+    CAMBREL_CONTROLS(CAMBREL_COUNT)
+#undef CAMBREL_COUNT
+};
+
+constexpr std::array<int, controlIdCount + 1> firstPlaces = [] {
+    std::array<int, controlIdCount + 1> first{};
+    for (std::size_t id = 0; id < arraySizes.size(); ++id) first[id + 1] = first[id] + arraySizes[id] + 1;
+    return first;
+}();
+
+// The place of a control, or -1 when it names no control.
+int placeOf(Control control)
 {
+    const auto id = static_cast<std::size_t>(control.id);
+    if (id >= arraySizes.size() || control.index < -1 || control.index >= arraySizes[id]) return -1;
+    return firstPlaces[id] + control.index + 1;
+}
+
+}  // namespace
+
+MemoryControls::MemoryControls() : stateAt_(static_cast<std::size_t>(firstPlaces.back()), -1)
+{
+    states_.reserve(formDesign().size());
     for (const ControlDesign& design : formDesign()) {
-        ControlState& state = states_[design.control];
+        int& at = stateAt_.at(static_cast<std::size_t>(placeOf(design.control)));
+        if (at < 0) {
+            at = static_cast<int>(states_.size());
+            states_.emplace_back();
+        }
+        ControlState& state = states_[static_cast<std::size_t>(at)];
         state.caption = design.caption;
         state.shown = design.shown;
         state.sorted = design.sorted;
@@ -23,9 +56,10 @@ MemoryControls::MemoryControls()
 
 const MemoryControls::ControlState& MemoryControls::at(Control control) const
 {
-    auto it = states_.find(control);
-    if (it == states_.end()) throw std::out_of_range("no such control: " + objectName(control));
-    return it->second;
+    const int place = placeOf(control);
+    const int state = place < 0 ? -1 : stateAt_[static_cast<std::size_t>(place)];
+    if (state < 0) throw std::out_of_range("no such control: " + objectName(control));
+    return states_[static_cast<std::size_t>(state)];
 }
 
 MemoryControls::ControlState& MemoryControls::at(Control control)

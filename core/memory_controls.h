@@ -9,7 +9,6 @@
 // tools use it to drive the exercise code without a window.
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -63,7 +62,10 @@ private:
     const ControlState& at(Control control) const;
     ControlState& at(Control control);
 
-    std::map<Control, ControlState> states_;
+    // The design's controls, and where each control's state is kept in
+    // it (-1: not in the design); looked up by placeOf().
+    std::vector<ControlState> states_;
+    std::vector<int> stateAt_;
     Control focus_{ControlId::optTraders};
 };
 

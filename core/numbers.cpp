@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -205,17 +206,64 @@ struct RoundedDigits {
     }
 };
 
+// 53 bits of significand times 10^4 take 67 bits.
+__extension__ using Wide = unsigned __int128;
+
+// A magnitude times 10^decimals rounded to a whole number, halves away from
+// zero, worked out exactly: the significand as a whole number times
+// 10^decimals fits in 128 bits, and the bits shifted out decide. For
+// magnitudes below 2^52 (above, there is no fraction to round) and up to
+// four decimals; nothing otherwise.
+std::optional<Wide> scaledAndRounded(double magnitude, int decimals)
+{
+    if (!(magnitude >= 0 && magnitude < 0x1p52) || decimals < 0 || decimals > 4) {
+        return std::nullopt;
+    }
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    // magnitude = significand x 2^-shift, exactly; shift is at least 1.
+    Wide scaled = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+    const int shift = 53 - exponent;
+    for (int i = 0; i < decimals; ++i) {
+        scaled *= 10;
+    }
+    if (shift >= 120) {
+        return Wide{0};  // far below a half: scaled is below 2^67
+    }
+    const Wide whole = scaled >> shift;
+    const Wide rest = scaled - (whole << shift);
+    return whole + (rest >= (Wide{1} << (shift - 1)) ? 1 : 0);
+}
+
 RoundedDigits roundToDecimals(double value, int decimals)
 {
-    const ExactDecimal exact = exactDecimal(value);
     const auto kept = static_cast<std::size_t>(decimals);
-    std::string digits;
-    roundDigits(exact, exact.pointAt + kept, digits);
-
     RoundedDigits rounded;
     rounded.negative = std::signbit(value);
-    rounded.whole = digits.substr(0, digits.size() - kept);
-    rounded.decimals = digits.substr(digits.size() - kept);
+    if (auto scaled = scaledAndRounded(std::fabs(value), decimals)) {
+        // At least one digit before the point: leading zeros fill up.
+        std::array<char, 48> buffer{};
+        std::size_t first = buffer.size();
+        std::uint64_t low = static_cast<std::uint64_t>(*scaled % 10'000'000'000'000'000'000u);
+        Wide high = *scaled / 10'000'000'000'000'000'000u;
+        for (int digit = 0; digit < 19 && (low != 0 || high != 0 || buffer.size() - first <= kept); ++digit) {
+            buffer[--first] = static_cast<char>('0' + low % 10);
+            low /= 10;
+        }
+        while (high != 0) {
+            buffer[--first] = static_cast<char>('0' + static_cast<int>(high % 10));
+            high /= 10;
+        }
+        const std::string_view digits(buffer.data() + first, buffer.size() - first);
+        rounded.whole = digits.substr(0, digits.size() - kept);
+        rounded.decimals = digits.substr(digits.size() - kept);
+    } else {
+        const ExactDecimal exact = exactDecimal(value);
+        std::string digits;
+        roundDigits(exact, exact.pointAt + kept, digits);
+        rounded.whole = digits.substr(0, digits.size() - kept);
+        rounded.decimals = digits.substr(digits.size() - kept);
+    }
     if (rounded.isZero()) {
         rounded.negative = false;
     }

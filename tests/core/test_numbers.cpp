@@ -374,25 +374,28 @@ TEST_P(FormatWithPatternTest, RoundsTheExactValueAtTheLastShownDigit)
 // Values such as 0.015 or 2.675 look like halves but their binary values lie
 // just below; only the exact value decides. True halves (3187.5, 0.125,
 // 0.03125) round away from zero, where rounding to even would differ.
-INSTANTIATE_TEST_SUITE_P(Grouped, FormatWithPatternTest,
-                         testing::Values(PatternRow{"Thousands", 500000.0, Pattern::Grouped, "500,000"},
-                                         PatternRow{"FractionDropped", 3125.4, Pattern::Grouped, "3,125"},
-                                         PatternRow{"BelowThousand", 123.0, Pattern::Grouped, "123"},
-                                         PatternRow{"RoundsToZero", 0.49, Pattern::Grouped, ""},
-                                         PatternRow{"Zero", 0.0, Pattern::Grouped, ""},
-                                         PatternRow{"NegativeRoundsToZero", -0.4, Pattern::Grouped, ""},
-                                         PatternRow{"HalfToOne", 0.5, Pattern::Grouped, "1"},
-                                         PatternRow{"HalfOdd", 3187.5, Pattern::Grouped, "3,188"},
-                                         PatternRow{"HalfEven", 6187.5, Pattern::Grouped, "6,188"},
-                                         PatternRow{"HalfAwayFromEven", 2.5, Pattern::Grouped, "3"},
-                                         PatternRow{"NegativeHalf", -2.5, Pattern::Grouped, "-3"},
-                                         PatternRow{"LargeHalf", 253125.5, Pattern::Grouped, "253,126"},
-                                         PatternRow{"Negative", -11364.2, Pattern::Grouped, "-11,364"},
-                                         PatternRow{"CarryIntoNewGroup", 999.5, Pattern::Grouped, "1,000"},
-                                         PatternRow{"Huge", 1e35, Pattern::Grouped,
-                                                    "99,999,999,999,999,996,863,366,107,917,975,552"},
-                                         PatternRow{"Tiny", 1e-20, Pattern::Grouped, ""}),
-                         rowName<PatternRow>);
+INSTANTIATE_TEST_SUITE_P(
+    Grouped, FormatWithPatternTest,
+    testing::Values(
+        PatternRow{"Thousands", 500000.0, Pattern::Grouped, "500,000"},
+        PatternRow{"FractionDropped", 3125.4, Pattern::Grouped, "3,125"},
+        PatternRow{"BelowThousand", 123.0, Pattern::Grouped, "123"},
+        PatternRow{"RoundsToZero", 0.49, Pattern::Grouped, ""}, PatternRow{"Zero", 0.0, Pattern::Grouped, ""},
+        PatternRow{"NegativeRoundsToZero", -0.4, Pattern::Grouped, ""},
+        PatternRow{"HalfToOne", 0.5, Pattern::Grouped, "1"},
+        PatternRow{"HalfOdd", 3187.5, Pattern::Grouped, "3,188"},
+        PatternRow{"HalfEven", 6187.5, Pattern::Grouped, "6,188"},
+        PatternRow{"HalfAwayFromEven", 2.5, Pattern::Grouped, "3"},
+        PatternRow{"NegativeHalf", -2.5, Pattern::Grouped, "-3"},
+        PatternRow{"LargeHalf", 253125.5, Pattern::Grouped, "253,126"},
+        PatternRow{"Negative", -11364.2, Pattern::Grouped, "-11,364"},
+        PatternRow{"CarryIntoNewGroup", 999.5, Pattern::Grouped, "1,000"},
+        // The largest values that still have halves.
+        PatternRow{"HalfNearTwoTo51", 2251799813685248.5, Pattern::Grouped, "2,251,799,813,685,249"},
+        PatternRow{"WholeAtTwoTo52", 4503599627370497.0, Pattern::Grouped, "4,503,599,627,370,497"},
+        PatternRow{"Huge", 1e35, Pattern::Grouped, "99,999,999,999,999,996,863,366,107,917,975,552"},
+        PatternRow{"Tiny", 1e-20, Pattern::Grouped, ""}),
+    rowName<PatternRow>);
 
 INSTANTIATE_TEST_SUITE_P(
     GroupedCents, FormatWithPatternTest,
@@ -424,6 +427,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PatternRow{"Half", 0.03125, Pattern::Percent, "3.13%"},
                     PatternRow{"NegativeHalf", -0.03125, Pattern::Percent, "-3.13%"},
                     PatternRow{"BinaryAboveHalf", 0.00125, Pattern::Percent, "0.13%"},
+                    // Four decimals of it take more than 64 bits.
+                    PatternRow{"HalfBelowTwoTo52", 4503599627370495.5, Pattern::Percent,
+                               "450359962737049550.00%"},
                     PatternRow{"Huge", 1e35, Pattern::Percent, "9999999999999999686336610791797555200.00%"},
                     PatternRow{"Tiny", 1e-20, Pattern::Percent, "0.00%"}),
     rowName<PatternRow>);
