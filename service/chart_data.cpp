@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
+#include <functional>
+#include <thread>
+#include <tuple>
 #include <utility>
 
 #include "core/numbers.h"
@@ -12,12 +14,36 @@
 #include "service/decimal_text.h"
 #include "service/parity.h"
 #include "service/sweep.h"
+#include "service/worker_pool.h"
 
 namespace cambrel {
 namespace {
 
-// Enough halvings to reach the last digit of any box from any range.
-constexpr int maxHalvings = 200;
+// Enough steps to reach the last digit of any box from any range: at
+// least every other step halves the bracket.
+constexpr int maxSteps = 400;
+
+// How many exercises share each question's points: as many as the
+// machine's cores allow, up to three.
+int lanesPerQuestion(Mode mode)
+{
+    const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
+    return std::clamp(cores / questionCount(mode), 1, 3);
+}
+
+using Task = std::function<std::optional<EntryError>()>;
+
+// Runs the tasks side by side and gives the first error in task order.
+std::optional<EntryError> runTasks(const std::vector<Task>& tasks)
+{
+    std::vector<std::optional<EntryError>> errors(tasks.size());
+    std::vector<std::function<void()>> jobs;
+    for (std::size_t t = 0; t < tasks.size(); ++t) jobs.push_back([&, t] { errors[t] = tasks[t](); });
+    runSideBySide(jobs);
+    for (auto& error : errors)
+        if (error) return error;
+    return std::nullopt;
+}
 
 // Where each line's figure is read: the question's exercise and the answer
 // of that question.
@@ -152,22 +178,32 @@ std::variant<ChartRange, std::string> readRange(Field field, std::string_view lo
     return range;
 }
 
-ChartModel::ChartModel(std::vector<Exercise> exercises, Scenario scenario, CalendarDate today)
-    : exercises_(std::move(exercises)), scenario_(std::move(scenario)), today_(today)
+ChartModel::ChartModel(std::vector<Lane> lanes, Scenario scenario, CalendarDate today)
+    : lanes_(std::move(lanes)), scenario_(std::move(scenario)), today_(today)
 {
 }
 
 std::variant<ChartModel, EntryError> ChartModel::open(const Scenario& scenario, CalendarDate today)
 {
-    std::vector<Exercise> exercises;
-    for (int q = 0; q < questionCount(scenario.mode); ++q) {
-        auto entered = Exercise::enter(scenario, today);
-        if (auto* error = std::get_if<EntryError>(&entered)) return *error;
-        exercises.push_back(std::move(std::get<Exercise>(entered)));
-        exercises.back().answers(q);  // puts the question's solution on show
+    const int perQuestion = lanesPerQuestion(scenario.mode);
+    const auto count = static_cast<std::size_t>(questionCount(scenario.mode) * perQuestion);
+    const auto questionOfLane = [&](std::size_t lane) { return static_cast<int>(lane) / perQuestion; };
+    std::vector<std::optional<Exercise>> entered(count);
+    std::vector<Task> entries;
+    for (std::size_t k = 0; k < count; ++k) {
+        entries.push_back([&, k]() -> std::optional<EntryError> {
+            auto made = Exercise::enter(scenario, today);
+            if (auto* error = std::get_if<EntryError>(&made)) return *error;
+            entered[k].emplace(std::move(std::get<Exercise>(made)));
+            entered[k]->answers(questionOfLane(k));  // puts the question's solution on show
+            return std::nullopt;
+        });
     }
-    Scenario now = exercises.front().scenario();
-    return ChartModel(std::move(exercises), std::move(now), today);
+    if (auto error = runTasks(entries)) return *error;
+    std::vector<Lane> lanes;
+    for (std::size_t k = 0; k < count; ++k) lanes.push_back({questionOfLane(k), std::move(*entered[k]), 0});
+    Scenario now = lanes.front().exercise.scenario();
+    return ChartModel(std::move(lanes), std::move(now), today);
 }
 
 std::optional<EntryError> ChartModel::follow(const Scenario& wanted)
@@ -180,40 +216,34 @@ std::optional<EntryError> ChartModel::follow(const Scenario& wanted)
         *this = std::move(std::get<ChartModel>(opened));
         return std::nullopt;
     }
+    // The first lane takes the boxes now, so that a refusal is known at
+    // once; the other lanes are given them when they next work.
+    Lane& first = lanes_.front();
     for (const FieldInfo& f : scenarioFields()) {
         if (wanted.*f.member == scenario_.*f.member) continue;
-        if (auto error = typeAll(f.field, wanted.*f.member)) return error;
+        if (auto error = first.exercise.type(f.field, wanted.*f.member)) return error;
+        typed_.emplace_back(f.field, wanted.*f.member);
+        first.caughtUp = typed_.size();
     }
-    scenario_ = exercises_.front().scenario();
+    scenario_ = first.exercise.scenario();
     return std::nullopt;
 }
 
-std::optional<EntryError> ChartModel::typeAll(Field field, const std::string& text)
+std::optional<EntryError> ChartModel::catchUp(Lane& lane)
 {
-    for (Exercise& exercise : exercises_)
-        if (auto error = exercise.type(field, text)) return error;
+    for (; lane.caughtUp < typed_.size(); ++lane.caughtUp) {
+        const auto& [field, text] = typed_[lane.caughtUp];
+        if (auto error = lane.exercise.type(field, text)) return error;
+    }
     return std::nullopt;
 }
 
-std::vector<Answer> ChartModel::lineValues(std::size_t question)
+std::vector<ChartModel::Lane*> ChartModel::lanesOf(int question)
 {
-    std::vector<Answer> values;
-    const auto q = static_cast<int>(question);
-    for (const LineSource& source : lineSources(scenario_.mode)) {
-        if (source.question != q) continue;
-        values.push_back(exercises_[question].answers(q).at(static_cast<std::size_t>(source.answer)));
-    }
-    return values;
-}
-
-std::vector<Answer> ChartModel::lineValuesAll()
-{
-    std::vector<Answer> values;
-    for (const LineSource& source : lineSources(scenario_.mode)) {
-        Exercise& exercise = exercises_[static_cast<std::size_t>(source.question)];
-        values.push_back(exercise.answers(source.question).at(static_cast<std::size_t>(source.answer)));
-    }
-    return values;
+    std::vector<Lane*> lanes;
+    for (Lane& lane : lanes_)
+        if (lane.question == question) lanes.push_back(&lane);
+    return lanes;
 }
 
 std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& request)
@@ -261,70 +291,65 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
     }
     if (texts.empty()) return EntryError{"range", "no payment days lie between the two ends"};
 
-    for (const LineSource& source : lineSources(data.mode)) {
+    const std::vector<LineSource>& sources = lineSources(data.mode);
+    for (const LineSource& source : sources) {
         ChartLine line;
         line.name = source.name;
         line.letter = static_cast<char>('a' + source.question);
         line.axis = source.axis;
+        line.values.resize(texts.size());
         data.lines.push_back(std::move(line));
     }
-
-    // Each question's exercise walks the points on its own, one rebuild of
-    // its own solution per point; the exercises share nothing, so they walk
-    // side by side.
-    const std::string present = scenario_.*info.member;
     data.points.resize(texts.size());
-    auto walk = [&](std::size_t q) -> std::optional<EntryError> {
-        for (std::size_t i = 0; i < texts.size(); ++i) {
-            if (auto error = exercises_[q].type(field, texts[i])) return error;
-            if (q == 0) {
-                const std::string held = exercises_[q].scenario().*info.member;
-                data.points[i] = {held, readDouble(held).value_or(0)};
-            }
-            std::vector<Answer> values = lineValues(q);
-            std::size_t next = 0;
-            for (std::size_t l = 0; l < data.lines.size(); ++l) {
-                if (lineSources(data.mode)[l].question != static_cast<int>(q)) continue;
-                data.lines[l].values.push_back(std::move(values[next++]));
-            }
-        }
-        return std::nullopt;
-    };
-    std::vector<std::future<std::optional<EntryError>>> walks;
-    for (std::size_t q = 1; q < exercises_.size(); ++q)
-        walks.push_back(std::async(std::launch::async, walk, q));
-    std::optional<EntryError> failed = walk(0);
-    for (auto& w : walks) {
-        auto error = w.get();
-        if (!failed) failed = std::move(error);
-    }
-    if (failed) return *failed;
 
-    // Crossings of the main axis' lines, narrowed between two points until
-    // the box can hold no value between them.
-    auto differenceAt = [&](std::size_t a, std::size_t b, const std::string& text, Answer* firstOut,
-                            Answer* secondOut) -> std::variant<int, EntryError> {
-        const auto qa = static_cast<std::size_t>(lineSources(data.mode)[a].question);
-        const auto qb = static_cast<std::size_t>(lineSources(data.mode)[b].question);
-        if (auto error = exercises_[qa].type(field, text)) return *error;
-        if (qb != qa)
-            if (auto error = exercises_[qb].type(field, text)) return *error;
-        const Answer first = exercises_[qa]
-                                 .answers(static_cast<int>(qa))
-                                 .at(static_cast<std::size_t>(lineSources(data.mode)[a].answer));
-        const Answer second = exercises_[qb]
-                                  .answers(static_cast<int>(qb))
-                                  .at(static_cast<std::size_t>(lineSources(data.mode)[b].answer));
-        if (firstOut) *firstOut = first;
-        if (secondOut) *secondOut = second;
-        return signOf(first.value - second.value);
+    // Each lane walks its share of the points, one rebuild of its question's
+    // solution per point, and then takes the present value again; the lanes
+    // share nothing, so they walk side by side.
+    const std::string present = scenario_.*info.member;
+    std::vector<Task> walks;
+    for (int q = 0; q < questionCount(data.mode); ++q) {
+        const std::vector<Lane*> lanes = lanesOf(q);
+        for (std::size_t k = 0; k < lanes.size(); ++k) {
+            const std::size_t from = texts.size() * k / lanes.size();
+            const std::size_t to = texts.size() * (k + 1) / lanes.size();
+            walks.push_back([&, lane = lanes[k], from, to]() -> std::optional<EntryError> {
+                if (auto error = catchUp(*lane)) return error;
+                for (std::size_t i = from; i < to; ++i) {
+                    if (auto error = lane->exercise.type(field, texts[i])) return error;
+                    if (lane->question == 0) {
+                        const std::string held = lane->exercise.scenario().*info.member;
+                        data.points[i] = {held, readDouble(held).value_or(0)};
+                    }
+                    const std::vector<Answer> answers = lane->exercise.answers(lane->question);
+                    for (std::size_t l = 0; l < sources.size(); ++l) {
+                        if (sources[l].question != lane->question) continue;
+                        data.lines[l].values[i] = answers.at(static_cast<std::size_t>(sources[l].answer));
+                    }
+                }
+                return lane->exercise.type(field, present);
+            });
+        }
+    }
+    if (auto error = runTasks(walks)) return *error;
+    typed_.clear();
+    for (Lane& lane : lanes_) lane.caughtUp = 0;
+
+    // Crossings of the main axis' lines: where the order of two lines
+    // changes between two points; narrowed below.
+    struct Bracket {
+        std::size_t a, b;     // the lines
+        int start;            // the sign of a - b below the crossing
+        double below, above;  // a - b at `before` and at `at`
+        ChartCrossing crossing;
     };
+    std::vector<Bracket> brackets;
     for (std::size_t a = 0; a < data.lines.size(); ++a) {
         for (std::size_t b = a + 1; b < data.lines.size(); ++b) {
             if (data.lines[a].axis != 0 || data.lines[b].axis != 0) continue;
-            const auto sign = [&](std::size_t i) {
-                return signOf(data.lines[a].values[i].value - data.lines[b].values[i].value);
+            const auto difference = [&](std::size_t i) {
+                return data.lines[a].values[i].value - data.lines[b].values[i].value;
             };
+            const auto sign = [&](std::size_t i) { return signOf(difference(i)); };
             const auto meetingAt = [&](std::size_t i) {
                 ChartCrossing meeting;
                 meeting.first = static_cast<int>(a);
@@ -361,41 +386,110 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
                 crossing.firstValue = data.lines[a].values[i + 1];
                 crossing.secondValue = data.lines[b].values[i + 1];
                 crossing.exact = sign(i + 1) == 0;
-                if (field != Field::days) {
-                    for (int halving = 0; halving < maxHalvings; ++halving) {
-                        auto midText = boxText(field, (crossing.before.value + crossing.at.value) / 2);
-                        if (!midText || *midText == crossing.before.text || *midText == crossing.at.text)
-                            break;
-                        Answer first, second;
-                        auto midSign = differenceAt(a, b, *midText, &first, &second);
-                        if (auto* error = std::get_if<EntryError>(&midSign)) return *error;
-                        const std::string held =
-                            exercises_[static_cast<std::size_t>(lineSources(data.mode)[a].question)]
-                                .scenario().*
-                            info.member;
-                        const ChartPoint mid{held, readDouble(held).value_or(0)};
-                        if (mid.value <= crossing.before.value || mid.value >= crossing.at.value) break;
-                        if (std::get<int>(midSign) == start) {
-                            crossing.before = mid;
-                        } else {
-                            crossing.at = mid;
-                            crossing.firstValue = first;
-                            crossing.secondValue = second;
-                            crossing.exact = std::get<int>(midSign) == 0;
-                        }
-                    }
+                if (field == Field::days) {
+                    data.crossings.push_back(std::move(crossing));  // no item lies between
+                } else {
+                    brackets.push_back({a, b, start, difference(i), difference(i + 1), std::move(crossing)});
                 }
-                data.crossings.push_back(std::move(crossing));
             }
         }
     }
 
-    // Back to the value in the box, where the marker's figures are read.
-    if (auto error = typeAll(field, present)) return *error;
+    // A bracket narrowed on a lane of each line's question, `first` for line
+    // a and `second` for line b (one lane when both lines are of one
+    // question), until the box can hold no value between its ends; then
+    // both lanes take the box's value again.
+    const auto narrow = [&](Bracket& bracket, Lane& first, Lane& second) -> std::optional<EntryError> {
+        ChartCrossing& c = bracket.crossing;
+        const LineSource& sa = sources[bracket.a];
+        const LineSource& sb = sources[bracket.b];
+        int keptEnd = 0;          // -1: `before` stayed put last step, +1: `at` did
+        bool bisectNext = false;  // the last guess cut too little
+        for (int step = 0; step < maxSteps; ++step) {
+            const double width = c.at.value - c.before.value;
+            const auto midText = boxText(field, c.before.value + width / 2);
+            if (!midText || *midText == c.before.text || *midText == c.at.text) break;
+            // Where a straight line through the ends' differences meets
+            // zero: the answers are nearly straight between two points, so
+            // this often lands close to the crossing.
+            std::string trial = *midText;
+            if (!bisectNext && bracket.above != 0) {
+                const double guess =
+                    c.before.value + width * (bracket.below / (bracket.below - bracket.above));
+                const auto guessText = boxText(field, guess);
+                if (guessText && *guessText != c.before.text && *guessText != c.at.text) trial = *guessText;
+            }
+            if (auto error = first.exercise.type(field, trial)) return error;
+            if (&second != &first)
+                if (auto error = second.exercise.type(field, trial)) return error;
+            const Answer x = first.exercise.answers(sa.question).at(static_cast<std::size_t>(sa.answer));
+            const Answer y = second.exercise.answers(sb.question).at(static_cast<std::size_t>(sb.answer));
+            const std::string held = first.exercise.scenario().*info.member;
+            const ChartPoint point{held, readDouble(held).value_or(0)};
+            if (point.value <= c.before.value || point.value >= c.at.value) break;
+            // An end that stays put twice running has its difference halved,
+            // so that the next guess falls on its side of the crossing.
+            const int sign = signOf(x.value - y.value);
+            if (sign == bracket.start) {
+                c.before = point;
+                bracket.below = x.value - y.value;
+                if (keptEnd == 1) bracket.above /= 2;
+                keptEnd = 1;
+            } else {
+                c.at = point;
+                c.firstValue = x;
+                c.secondValue = y;
+                c.exact = sign == 0;
+                bracket.above = x.value - y.value;
+                if (keptEnd == -1) bracket.below /= 2;
+                keptEnd = -1;
+            }
+            bisectNext = c.at.value - c.before.value > width / 2;
+        }
+        if (auto error = first.exercise.type(field, present)) return error;
+        if (&second != &first) return second.exercise.type(field, present);
+        return std::nullopt;
+    };
+    // Rounds of brackets that need no lane in common, each round side by side.
+    std::vector<Bracket*> waiting;
+    for (Bracket& bracket : brackets) waiting.push_back(&bracket);
+    while (!waiting.empty()) {
+        std::vector<bool> busy(lanes_.size(), false);
+        const auto freeLane = [&](int question) -> Lane* {
+            for (std::size_t k = 0; k < lanes_.size(); ++k)
+                if (lanes_[k].question == question && !busy[k]) return &lanes_[k];
+            return nullptr;
+        };
+        std::vector<Task> round;
+        std::vector<Bracket*> later;
+        for (Bracket* bracket : waiting) {
+            const int qa = sources[bracket->a].question, qb = sources[bracket->b].question;
+            Lane* first = freeLane(qa);
+            Lane* second = qb == qa ? first : freeLane(qb);
+            if (first == nullptr || second == nullptr) {
+                later.push_back(bracket);
+                continue;
+            }
+            busy[static_cast<std::size_t>(first - lanes_.data())] = true;
+            busy[static_cast<std::size_t>(second - lanes_.data())] = true;
+            round.push_back([&narrow, bracket, first, second] { return narrow(*bracket, *first, *second); });
+        }
+        if (auto error = runTasks(round)) return *error;
+        waiting = std::move(later);
+    }
+    for (Bracket& bracket : brackets) data.crossings.push_back(std::move(bracket.crossing));
+
+    // The marker's figures, read where every lane is back at the box's value.
     data.current.at = {present, readDouble(present).value_or(0)};
-    data.current.values = lineValuesAll();
+    for (const LineSource& source : sources)
+        data.current.values.push_back(lanesOf(source.question)
+                                          .front()
+                                          ->exercise.answers(source.question)
+                                          .at(static_cast<std::size_t>(source.answer)));
     std::sort(data.crossings.begin(), data.crossings.end(),
-              [](const ChartCrossing& x, const ChartCrossing& y) { return x.at.value < y.at.value; });
+              [](const ChartCrossing& x, const ChartCrossing& y) {
+                  return std::tie(x.at.value, x.first, x.second) < std::tie(y.at.value, y.first, y.second);
+              });
 
     if (field == Field::forward) {
         auto parity = parityOf(scenario_);

@@ -7,12 +7,13 @@
 // the parity forward rate. Any face draws it; none computes a figure of its
 // own.
 //
-//   ChartModel::open / follow   one live exercise per question, each with its
-//                               solution on show, kept at the window's boxes
-//   ChartModel::chart           types each point into the swept box of every
-//                               exercise and reads the answers off its panel;
-//                               crossings are narrowed by bisection on the
-//                               same exercises, one box step at a time
+//   ChartModel::open / follow   live exercises of every question, each with
+//                               its solution on show, kept at the window's
+//                               boxes
+//   ChartModel::chart           types each point into the swept box of the
+//                               exercises and reads the answers off their
+//                               panels; crossings are narrowed on the same
+//                               exercises down to one box step
 
 #include <optional>
 #include <string>
@@ -117,12 +118,23 @@ public:
     std::variant<ChartData, EntryError> chart(const ChartRequest& request);
 
 private:
-    ChartModel(std::vector<Exercise> exercises, Scenario scenario, CalendarDate today);
-    std::vector<Answer> lineValues(std::size_t question);
-    std::vector<Answer> lineValuesAll();
+    // One question's exercise, its solution on show, for a share of the
+    // points: several exercises walk the points and narrow the crossings
+    // side by side. The first lane takes every box the model follows at
+    // once; the others are given the same boxes in the same order when
+    // they next work (`caughtUp` of `typed_`).
+    struct Lane {
+        int question = 0;
+        Exercise exercise;
+        std::size_t caughtUp = 0;
+    };
+    ChartModel(std::vector<Lane> lanes, Scenario scenario, CalendarDate today);
+    std::optional<EntryError> catchUp(Lane& lane);
+    std::vector<Lane*> lanesOf(int question);
     std::optional<EntryError> typeAll(Field field, const std::string& text);
 
-    std::vector<Exercise> exercises_;  // one per question, its solution on show
+    std::vector<Lane> lanes_;  // question by question
+    std::vector<std::pair<Field, std::string>> typed_;
     Scenario scenario_;
     CalendarDate today_;
 };

@@ -78,6 +78,11 @@ void setName(QAbstractSeries* series, const QString& name)
     if (series->name() != name) series->setName(name);
 }
 
+void setText(QGraphicsSimpleTextItem* item, const QString& text)
+{
+    if (item->text() != text) item->setText(text);
+}
+
 }  // namespace
 
 double plotted(const Answer& answer)
@@ -153,7 +158,9 @@ void ChartPlot::draw(const ChartData& chartData)
             low[line.axis] = std::min(low[line.axis], y);
             high[line.axis] = std::max(high[line.axis], y);
         }
-        s->replace(points);
+        // A line the edit did not move is left as it is: replacing its
+        // points rebuilds its path and its outline for the pointer.
+        if (s->points() != points) s->replace(points);
         setName(s, qs(line.name));
     }
     const double first = chartData.points.front().value, last = chartData.points.back().value;
@@ -194,7 +201,7 @@ void ChartPlot::draw(const ChartData& chartData)
     setLabels(valueLabels_, static_cast<qsizetype>(chartData.lines.size()));
     for (std::size_t l = 0; l < chartData.lines.size(); ++l) {
         Label& label = valueLabels_[static_cast<qsizetype>(l)];
-        label.item->setText(qs(chartData.current.values[l].text));
+        setText(label.item, qs(chartData.current.values[l].text));
         label.at = {chartData.current.at.value, plotted(chartData.current.values[l])};
         label.series = lines_[static_cast<qsizetype>(l)];
     }
@@ -205,7 +212,7 @@ void ChartPlot::draw(const ChartData& chartData)
         Label& label = crossingLabels_[static_cast<qsizetype>(i)];
         label.at = {x.at.value, plotted(x.firstValue)};
         label.series = crossings_;
-        label.item->setText(qs(x.at.text));
+        setText(label.item, qs(x.at.text));
         crossingPoints.append(label.at);
     }
     crossings_->replace(crossingPoints);

@@ -254,14 +254,19 @@ void ChartWindow::redraw()
     }
 
     auto parity = parityOf(model_ && !error ? model_->scenario() : pending_);
-    if (auto* p = std::get_if<Parity>(&parity)) {
-        lblParity_->setText(joined(parityLines(*p)));
-    } else {
-        lblParity_->setText(qs("No parity check: " + std::get<EntryError>(parity).reason + "."));
+    const QString parityText = std::holds_alternative<Parity>(parity)
+                                   ? joined(parityLines(std::get<Parity>(parity)))
+                                   : qs("No parity check: " + std::get<EntryError>(parity).reason + ".");
+    if (lblParity_->text() != parityText) lblParity_->setText(parityText);
+    // The area grows to a text of more lines once, and then keeps its
+    // height; a label's size hint lays its whole text out, so it is asked
+    // only then.
+    const qsizetype lines = parityText.count(QLatin1Char('\n')) + 1;
+    if (lines > parityLinesShown_) {
+        parityLinesShown_ = lines;
+        const int height = lblParity_->sizeHint().height();
+        if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
     }
-    // The area grows to a longer text once, and then keeps its height.
-    const int height = lblParity_->sizeHint().height();
-    if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
 
     if (!error) {
         auto charted = model_->chart({parameter(), customRange_, 201});
