@@ -112,6 +112,51 @@ ExactDecimal exactDecimal(double value)
     return exact;
 }
 
+// The start of a value's exact decimal expansion: every digit before the
+// point and after it at least `significant` digits from the first that is
+// not zero (all of them when the expansion ends sooner). That is all the
+// rounding to that many digits reads, and for the magnitudes of figures it
+// is worked out in whole-number arithmetic: below 2^64 and with no more
+// than 60 fraction bits, the value is a whole part and a remainder of 60
+// bits or fewer, and each further decimal is ten times the remainder's top.
+ExactDecimal exactDecimalStart(double value, std::size_t significant)
+{
+    const double magnitude = std::fabs(value);
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    auto bits = static_cast<std::uint64_t>(std::ldexp(fraction, 53));  // magnitude = bits x 2^(exponent - 53)
+    int shift = 53 - exponent;
+    while (shift > 0 && bits != 0 && (bits & 1u) == 0) {
+        bits >>= 1;
+        --shift;
+    }
+    if (!(magnitude < 0x1p64) || shift > 60) {
+        return exactDecimal(value);
+    }
+    std::uint64_t whole = 0;
+    std::uint64_t rest = 0;
+    if (shift <= 0) {
+        whole = bits << -shift;  // below 2^64, so no bit is lost
+    } else {
+        whole = bits >> shift;
+        rest = bits & ((std::uint64_t{1} << shift) - 1);
+    }
+    ExactDecimal exact;
+    exact.digits = std::to_string(whole);
+    exact.pointAt = exact.digits.size();
+    std::size_t counted = whole == 0 ? 0 : exact.digits.size();
+    while (rest != 0 && counted < significant) {
+        rest *= 10;
+        const auto digit = static_cast<char>('0' + (rest >> shift));
+        rest &= (std::uint64_t{1} << shift) - 1;
+        exact.digits += digit;
+        if (counted > 0 || digit != '0') {
+            ++counted;
+        }
+    }
+    return exact;
+}
+
 // Rounds the exact digits to their first `kept` ones, an exact half away
 // from zero: the first dropped digit alone decides, because a "5" followed
 // by anything rounds up and the expansion is exact. Returns true when the
@@ -167,7 +212,9 @@ std::string shortestPlainText(Real value, int maxDigits)
     if (value == 0) {
         return "0";
     }
-    const ExactDecimal exact = exactDecimal(static_cast<double>(value));
+    // One digit past the most kept decides the rounding.
+    const ExactDecimal exact =
+        exactDecimalStart(static_cast<double>(value), static_cast<std::size_t>(maxDigits) + 1);
     const std::size_t first = exact.digits.find_first_not_of('0');
     const std::string sign = std::signbit(value) ? "-" : "";
     std::string text;

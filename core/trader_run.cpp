@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "run_inputs.h"
 #include "solution_panel.h"
+#include "text_parts.h"
 
 namespace cambrel {
 namespace {
@@ -24,35 +25,37 @@ void writeTexts(Controls& controls, const FormState& state, const std::string& p
     const std::string& nl = state.newLine;
 
     controls.setCaption(ctl::lblProblem(0),
-                        "1) A " + state.importerAdjective +
-                            " importer takes delivery of a supply of bath towels from a " +
-                            state.exporterAdjective + " exporter on " + today + ".  The price is " + price +
-                            " " + state.exporterCurrency + "s due in " + days + " days.");
-    controls.setCaption(ctl::lblQuestion(0), "a) If importer pays today, what is his net cost in " +
-                                                 state.importerCurrency + "s (add on his lost interest)?");
-    controls.setCaption(ctl::lblQuestion(1), "b) If he waits " + days + " days and pays at the " + due +
-                                                 " expected spot rate, what is his net cost in " +
-                                                 state.importerCurrency + "s (deduct his interest gains)?");
-    controls.setCaption(ctl::lblQuestion(2),
-                        "c) What is his net cost in " + state.importerCurrency + "s if he:" + nl + "- buys " +
-                            state.exporterCurrency + "s on " + today + nl + "- deposits it for " + days +
-                            " days in " + state.exporterCountry + nl + "- buys a Forward Contract for " +
-                            state.importerCurrency + "s to get his expected " + state.exporterCurrency +
-                            " interest gains back?");
+                        concatenated({"1) A ", state.importerAdjective,
+                                      " importer takes delivery of a supply of bath towels from a ",
+                                      state.exporterAdjective, " exporter on ", today, ".  The price is ",
+                                      price, " ", state.exporterCurrency, "s due in ", days, " days."}));
+    controls.setCaption(ctl::lblQuestion(0),
+                        concatenated({"a) If importer pays today, what is his net cost in ",
+                                      state.importerCurrency, "s (add on his lost interest)?"}));
+    controls.setCaption(ctl::lblQuestion(1),
+                        concatenated({"b) If he waits ", days, " days and pays at the ", due,
+                                      " expected spot rate, what is his net cost in ", state.importerCurrency,
+                                      "s (deduct his interest gains)?"}));
+    controls.setCaption(
+        ctl::lblQuestion(2),
+        concatenated({"c) What is his net cost in ", state.importerCurrency, "s if he:", nl, "- buys ",
+                      state.exporterCurrency, "s on ", today, nl, "- deposits it for ", days, " days in ",
+                      state.exporterCountry, nl, "- buys a Forward Contract for ", state.importerCurrency,
+                      "s to get his expected ", state.exporterCurrency, " interest gains back?"}));
     controls.setCaption(ctl::lblQuestion(3),
-                        "d) What is his net cost if he enters into a Forward Contract on " + today +
-                            " for delivery of " + price + " " + state.exporterCurrency + "s on " + due +
-                            " and sets the " + state.importerCurrency + "s aside in a " +
-                            state.importerAdjective + " Bank for " + days + " days until needed?");
+                        concatenated({"d) What is his net cost if he enters into a Forward Contract on ",
+                                      today, " for delivery of ", price, " ", state.exporterCurrency, "s on ",
+                                      due, " and sets the ", state.importerCurrency, "s aside in a ",
+                                      state.importerAdjective, " Bank for ", days, " days until needed?"}));
 }
 
 // The notes name the parameters that drive the answer.
 std::string notes(const FormState& state, const std::string& adjective, const std::string& rateLines)
 {
     const std::string& nl = state.newLine;
-    return "'Parameters' Affecting Answer:" + nl + "> Number of Days Before Payment is Due" + nl +
-           "> Sales Price" + nl + "> " + adjective + " Deposit Rate" + nl + rateLines + nl +
-           "TRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!";
+    return concatenated({"'Parameters' Affecting Answer:", nl, "> Number of Days Before Payment is Due", nl,
+                         "> Sales Price", nl, "> ", adjective, " Deposit Rate", nl, rateLines, nl,
+                         "TRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!"});
 }
 
 // Working values of one run; nothing survives to the next.

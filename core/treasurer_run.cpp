@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "run_inputs.h"
 #include "solution_panel.h"
+#include "text_parts.h"
 
 namespace cambrel {
 namespace {
@@ -35,20 +36,19 @@ void writeTexts(Controls& controls, const FormState& state, const std::string& p
 {
     setShown(controls, answerBlockControls, false);
     const std::string days = controls.listText(ctl::cboPaymentDays);
-    controls.setCaption(ctl::lblProblem(1), "1) A " + state.exporterAdjective + " treasurer has " + price +
-                                                " " + state.exporterCurrency + "s to invest for " + days +
-                                                " days.");
+    controls.setCaption(ctl::lblProblem(1),
+                        concatenated({"1) A ", state.exporterAdjective, " treasurer has ", price, " ",
+                                      state.exporterCurrency, "s to invest for ", days, " days."}));
     controls.setCaption(ctl::lblQuestion(4),
-                        "a) If the " + state.exporterAdjective + " treasurer keeps his money at home (in " +
-                            state.exporterCountry +
-                            "), how much INTEREST will he EARN and what will be his ANNUALIZED "
-                            "YIELD?");
-    controls.setCaption(
-        ctl::lblQuestion(5),
-        "b) If the " + state.exporterAdjective + " treasurer moves his money to " + state.importerCountry +
-            " and buys a forward contract for the interest and principle to avoid currency risk, "
-            "what will be " +
-            "his NET GAIN and his ANNUALIZED YIELD?");
+                        concatenated({"a) If the ", state.exporterAdjective,
+                                      " treasurer keeps his money at home (in ", state.exporterCountry,
+                                      "), how much INTEREST will he EARN and what will be his ANNUALIZED "
+                                      "YIELD?"}));
+    controls.setCaption(ctl::lblQuestion(5),
+                        concatenated({"b) If the ", state.exporterAdjective, " treasurer moves his money to ",
+                                      state.importerCountry,
+                                      " and buys a forward contract for the interest and principle to avoid "
+                                      "currency risk, what will be his NET GAIN and his ANNUALIZED YIELD?"}));
 }
 
 struct Work {

@@ -24,11 +24,11 @@ namespace {
 constexpr int maxSteps = 400;
 
 // How many exercises share each question's points: as many as the
-// machine's cores allow, up to three.
+// machine's cores allow, up to six.
 int lanesPerQuestion(Mode mode)
 {
     const int cores = static_cast<int>(std::max(std::thread::hardware_concurrency(), 1u));
-    return std::clamp(cores / questionCount(mode), 1, 3);
+    return std::clamp(cores / questionCount(mode), 1, 6);
 }
 
 using Task = std::function<std::optional<EntryError>()>;

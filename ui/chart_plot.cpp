@@ -6,6 +6,7 @@
 #include <QGraphicsSimpleTextItem>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPen>
 #include <QScatterSeries>
@@ -102,6 +103,9 @@ ChartPlot::ChartPlot(QWidget* parent)
     setObjectName(QStringLiteral("chtSensitivity"));
     setMouseTracking(true);
     QChart* c = chart();
+    // Axis figures in the window's own style: "250,000", "0.25".
+    c->setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    c->setLocalizeNumbers(true);
     c->legend()->setAlignment(Qt::AlignBottom);
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
@@ -134,6 +138,9 @@ void ChartPlot::draw(const ChartData& chartData)
     while (lines_.size() < static_cast<qsizetype>(chartData.lines.size())) {
         auto* s = new QLineSeries;
         c->addSeries(s);
+        QPen pen = s->pen();
+        pen.setWidthF(1);
+        s->setPen(pen);
         s->attachAxis(axisX_);
         lines_.push_back(s);
     }

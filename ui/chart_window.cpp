@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -63,6 +64,46 @@ QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
     label->setBuddy(input);
     return label;
 }
+
+// A label of plain lines whose size is worked out again only when its text
+// grows (more lines, or a line longer than any before): the parity panel's
+// figures change with every keystroke, and a label lays its whole text out
+// each time its size is asked, which its scroll area does on every change.
+class GrowingLinesLabel : public QLabel {
+public:
+    QSize sizeHint() const override
+    {
+        grow();
+        return size_;
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+            lines_ = longest_ = 0;
+            size_ = QSize();
+        }
+        QLabel::changeEvent(event);
+    }
+
+private:
+    void grow() const
+    {
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        qsizetype longest = 0;
+        for (const QString& line : lines) longest = std::max(longest, line.size());
+        if (lines.size() <= lines_ && longest <= longest_ && size_.isValid()) return;
+        lines_ = std::max(lines_, lines.size());
+        longest_ = std::max(longest_, longest);
+        size_ = size_.expandedTo(QLabel::sizeHint());
+    }
+
+    mutable qsizetype lines_ = 0;
+    mutable qsizetype longest_ = 0;
+    mutable QSize size_;
+};
 
 }  // namespace
 
@@ -124,7 +165,7 @@ void ChartWindow::buildControls()
     lblChartText_->setWordWrap(true);
     lblChartText_->setVisible(false);
     lblChartText_->setTextFormat(Qt::PlainText);
-    lblParity_ = new QLabel;
+    lblParity_ = new GrowingLinesLabel;
     lblParity_->setObjectName(QStringLiteral("lblParity"));
     // Its lines are short enough for the window: no word wrap, whose
     // height-for-width layout would cost every keystroke a few milliseconds.
@@ -258,15 +299,9 @@ void ChartWindow::redraw()
                                    ? joined(parityLines(std::get<Parity>(parity)))
                                    : qs("No parity check: " + std::get<EntryError>(parity).reason + ".");
     if (lblParity_->text() != parityText) lblParity_->setText(parityText);
-    // The area grows to a text of more lines once, and then keeps its
-    // height; a label's size hint lays its whole text out, so it is asked
-    // only then.
-    const qsizetype lines = parityText.count(QLatin1Char('\n')) + 1;
-    if (lines > parityLinesShown_) {
-        parityLinesShown_ = lines;
-        const int height = lblParity_->sizeHint().height();
-        if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
-    }
+    // The area grows to a longer text once, and then keeps its height.
+    const int height = lblParity_->sizeHint().height();
+    if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
 
     if (!error) {
         auto charted = model_->chart({parameter(), customRange_, 201});

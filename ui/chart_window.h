@@ -95,7 +95,6 @@ private:
     QLabel* lblChartText_;
     QLabel* lblParity_;
     QScrollArea* parityArea_;
-    qsizetype parityLinesShown_ = 0;  // the most lines the panel has had room for
     QLabel* lblParityNote_;
 };
 
