@@ -110,6 +110,9 @@ ChartPlot::ChartPlot(QWidget* parent)
     c->addAxis(axisX_, Qt::AlignBottom);
     c->addAxis(axisY_, Qt::AlignLeft);
     c->addAxis(axisY2_, Qt::AlignRight);
+    // The grid follows the main axis alone: a second set of lines at other
+    // heights would only clutter the plot.
+    axisY2_->setGridLineVisible(false);
     current_->setPen(QPen(Qt::black, 1));
     parity_->setPen(QPen(Qt::darkRed, 1, Qt::DashDotLine));
     crossings_->setMarkerSize(8);
