@@ -17,6 +17,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -131,7 +132,6 @@ private:
     ChartModel(std::vector<Lane> lanes, Scenario scenario, CalendarDate today);
     std::optional<EntryError> catchUp(Lane& lane);
     std::vector<Lane*> lanesOf(int question);
-    std::optional<EntryError> typeAll(Field field, const std::string& text);
 
     std::vector<Lane> lanes_;  // question by question
     std::vector<std::pair<Field, std::string>> typed_;
