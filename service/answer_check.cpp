@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "core/scenario.h"
+#include "service/answer_reading.h"
 #include "service/typed_answer.h"
 
 namespace cambrel {
@@ -41,13 +42,7 @@ BoxKind boxKind(std::string_view what)
 // "9.09%" 0.0001 of the fraction it shows.
 double unitOf(std::string_view caption, bool percent)
 {
-    int decimals = 0;
-    const std::size_t point = caption.find('.');
-    if (point != std::string_view::npos)
-        while (point + 1 + decimals < caption.size() &&
-               std::isdigit(static_cast<unsigned char>(caption[point + 1 + decimals])))
-            ++decimals;
-    return std::pow(10.0, -decimals) / (percent ? 100 : 1);
+    return std::pow(10.0, -decimalPlaces(caption)) / (percent ? 100 : 1);
 }
 
 bool within(double typed, double figure, double unit)

@@ -40,6 +40,16 @@ double shownAmount(std::string_view caption)
     return at < caption.size() && caption[at] == '%' ? value / 100 : value;
 }
 
+int decimalPlaces(std::string_view caption)
+{
+    const std::size_t point = caption.find('.');
+    if (point == std::string_view::npos) return 0;
+    int decimals = 0;
+    for (std::size_t at = point + 1; at < caption.size() && caption[at] >= '0' && caption[at] <= '9'; ++at)
+        ++decimals;
+    return decimals;
+}
+
 std::vector<Answer> readAnswers(const Controls& controls, Mode mode, int question)
 {
     std::vector<Answer> answers;

@@ -22,4 +22,9 @@ std::vector<Answer> readAnswers(const Controls& controls, Mode mode, int questio
 // number (an amount that rounded to nothing) shows 0.
 double shownAmount(std::string_view caption);
 
+// How many decimals a caption shows: the digits after its point, "12,500.00"
+// 2, "9.09%" 2, "253,125 Pounds" 0. An answer is right to within one unit of
+// its last place, so this decides how close a typed or Moodle answer must be.
+int decimalPlaces(std::string_view caption);
+
 }  // namespace cambrel

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/real_chars.h"
+#include "service/answer_reading.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {
@@ -80,17 +81,14 @@ std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int)
 
 std::string answerTolerance(std::string_view shownNumber)
 {
-    const auto point = shownNumber.find('.');
-    const std::size_t decimals = point == std::string_view::npos ? 0 : shownNumber.size() - point - 1;
+    const int decimals = decimalPlaces(shownNumber);
     if (decimals == 0) return "1";
-    return "0." + std::string(decimals - 1, '0') + "1";
+    return "0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
 }
 
 std::string figureLike(double figure, const Answer& answer)
 {
-    const std::string number = shownNumber(answer.text);
-    const auto point = number.find('.');
-    const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    const int decimals = decimalPlaces(shownNumber(answer.text));
     std::string text = decimalText(isPercent(answer.text) ? figure * 100 : figure, decimals);
     if (text == "-0") text = "0";
     // decimalText drops trailing zeros; the answer's places are kept.
