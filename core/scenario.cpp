@@ -12,6 +12,19 @@ std::string pluralOf(std::string_view currency)
     return plural;
 }
 
+const CountryRow* countryNamed(std::string_view name)
+{
+    for (const CountryRow& row : countryTable)
+        if (row.name == name) return &row;
+    return nullptr;
+}
+
+std::string currencyPluralOf(std::string_view country)
+{
+    const CountryRow* row = countryNamed(country);
+    return row ? pluralOf(row->currency).substr(1) : std::string();
+}
+
 void setCountry(FormState& state, Side side, const CountryRow& row)
 {
     const bool exporter = side == Side::Exporter;

@@ -83,6 +83,11 @@ inline constexpr int startPaymentDaysIndex = 2;  // 90 days
 // " US$s", " Pounds": a blank, the currency word, "s".
 std::string pluralOf(std::string_view currency);
 
+// The row of the country of that name, or nullptr when there is none.
+const CountryRow* countryNamed(std::string_view name);
+// A country's currency word, many: "Pounds"; empty for an unknown country.
+std::string currencyPluralOf(std::string_view country);
+
 // 360 / days, divided in double precision and stored as a single.
 float annualPeriods(double days);
 

@@ -17,14 +17,6 @@ namespace {
 constexpr double unitSlack = 1e-6;
 constexpr double closeShare = 0.005;
 
-// The currency word of a country, many: "Pounds".
-std::string currencyPlural(std::string_view country)
-{
-    for (const CountryRow& row : countryTable)
-        if (row.name == country) return pluralOf(row.currency).substr(1);
-    return {};
-}
-
 struct BoxKind {
     std::string_view what;  // the answer's name in the service
     std::string_view name;  // "Net cost"
@@ -125,7 +117,7 @@ PracticeQuestion preparePractice(Exercise& exercise, int question)
 
     const Scenario scenario = exercise.scenario();
     const std::string currency =
-        currencyPlural(p.mode == Mode::Traders ? scenario.importer : scenario.exporter);
+        currencyPluralOf(p.mode == Mode::Traders ? scenario.importer : scenario.exporter);
     const std::vector<std::string_view> hints = firstStepHints(p.mode, question);
     for (std::size_t i = 0; i < solution.answers.size(); ++i) {
         const Answer& shown = solution.answers[i];

@@ -81,13 +81,6 @@ int signOf(double value)
     return value > 0 ? 1 : value < 0 ? -1 : 0;
 }
 
-std::string currencyPlural(const std::string& country)
-{
-    for (const CountryRow& row : countryTable)
-        if (row.name == country) return std::string(row.currency) + "s";
-    return "";
-}
-
 std::string lowerFirst(std::string text)
 {
     if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = static_cast<char>(text[0] - 'A' + 'a');
@@ -264,8 +257,8 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
         if (auto* error = std::get_if<EntryError>(&range)) return *error;
         data.range = std::get<ChartRange>(range);
     }
-    const std::string home = currencyPlural(scenario_.exporter);
-    const std::string abroad = currencyPlural(scenario_.importer);
+    const std::string home = currencyPluralOf(scenario_.exporter);
+    const std::string abroad = currencyPluralOf(scenario_.importer);
     if (data.mode == Mode::Traders) {
         data.axisTitles[0] = "Net cost (" + abroad + ")";
     } else {

@@ -15,13 +15,6 @@ namespace {
 // A cent: the smallest profit worth a step.
 constexpr double cent = 0.01;
 
-const CountryRow* countryNamed(std::string_view name)
-{
-    const auto it = std::find_if(countryTable.begin(), countryTable.end(),
-                                 [&](const CountryRow& row) { return row.name == name; });
-    return it == countryTable.end() ? nullptr : &*it;
-}
-
 std::variant<double, EntryError> number(const Scenario& scenario, Field field, bool zeroRefused)
 {
     const FieldInfo& info = fieldInfo(field);
