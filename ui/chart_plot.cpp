@@ -14,15 +14,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "qt_text.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {
 namespace {
-
-QString qs(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
 
 // Enough decimals on an axis for ticks a fifth of the span apart; printf
 // formats with "f" never show an exponent.

@@ -34,15 +34,11 @@
 #include "core/scenario.h"
 #include "form1.h"
 #include "print_screen.h"
+#include "qt_text.h"
 #include "service/parity.h"
 
 namespace cambrel {
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString joined(const std::vector<std::string>& lines)
 {

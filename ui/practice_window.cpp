@@ -22,6 +22,7 @@
 
 #include "core/due_date.h"
 #include "form1.h"
+#include "qt_text.h"
 #include "service/entry_rules.h"
 #include "service/generator.h"
 #include "window_entry.h"
@@ -39,11 +40,6 @@ constexpr int gapToMain = 8;
 // Seeds a teacher can read out: five digits.
 constexpr int firstSeed = 10000;
 constexpr int seedLimit = 100000;
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 template <class W>
 W* named(W* widget, const char* name)

@@ -12,20 +12,16 @@
 #include "caption_label.h"
 #include "core/form_design.h"
 #include "form_widgets.h"
+#include "qt_text.h"
 
 namespace cambrel {
 namespace {
-
-QString toQString(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // Captions keep the program's carriage-return and line-feed pairs; the
 // widgets break lines at "\n".
 QString displayed(std::string_view caption)
 {
-    return toQString(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return qs(caption).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
 }
 
 // Buttons and frames would take "&" as an access key; the form has none.
@@ -110,7 +106,7 @@ std::string WidgetControls::selectedText(TextBoxRef box) const
 void WidgetControls::setText(TextBoxRef box, std::string_view text)
 {
     // QLineEdit emits textChanged inside setText, and only on a real change.
-    if (auto* edit = as<QLineEdit>(box)) edit->setText(toQString(text));
+    if (auto* edit = as<QLineEdit>(box)) edit->setText(qs(text));
 }
 
 void WidgetControls::addListItem(ListRef list, std::string_view item)
@@ -127,7 +123,7 @@ void WidgetControls::addListItem(ListRef list, std::string_view item)
         at = 0;
         while (at < combo->count() && !(name < combo->itemText(at).toStdString())) ++at;
     }
-    combo->insertItem(at, toQString(item));
+    combo->insertItem(at, qs(item));
     if (current == -1) combo->setCurrentIndex(-1);
 }
 
