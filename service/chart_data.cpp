@@ -19,9 +19,8 @@
 namespace cambrel {
 namespace {
 
-// Enough steps to reach the last digit of any box from any range: at
-// least every other step halves the bracket.
-constexpr int maxSteps = 400;
+// Enough halvings to reach the last digit of any box from any range.
+constexpr int maxHalvings = 200;
 
 // How many exercises share each question's points: as many as the
 // machine's cores allow, up to six.
@@ -330,19 +329,17 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
     // Crossings of the main axis' lines: where the order of two lines
     // changes between two points; narrowed below.
     struct Bracket {
-        std::size_t a, b;     // the lines
-        int start;            // the sign of a - b below the crossing
-        double below, above;  // a - b at `before` and at `at`
+        std::size_t a, b;  // the lines
+        int start;         // the sign of a - b below the crossing
         ChartCrossing crossing;
     };
     std::vector<Bracket> brackets;
     for (std::size_t a = 0; a < data.lines.size(); ++a) {
         for (std::size_t b = a + 1; b < data.lines.size(); ++b) {
             if (data.lines[a].axis != 0 || data.lines[b].axis != 0) continue;
-            const auto difference = [&](std::size_t i) {
-                return data.lines[a].values[i].value - data.lines[b].values[i].value;
+            const auto sign = [&](std::size_t i) {
+                return signOf(data.lines[a].values[i].value - data.lines[b].values[i].value);
             };
-            const auto sign = [&](std::size_t i) { return signOf(difference(i)); };
             const auto meetingAt = [&](std::size_t i) {
                 ChartCrossing meeting;
                 meeting.first = static_cast<int>(a);
@@ -382,7 +379,7 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
                 if (field == Field::days) {
                     data.crossings.push_back(std::move(crossing));  // no item lies between
                 } else {
-                    brackets.push_back({a, b, start, difference(i), difference(i + 1), std::move(crossing)});
+                    brackets.push_back({a, b, start, std::move(crossing)});
                 }
             }
         }
@@ -390,54 +387,32 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
 
     // A bracket narrowed on a lane of each line's question, `first` for line
     // a and `second` for line b (one lane when both lines are of one
-    // question), until the box can hold no value between its ends; then
-    // both lanes take the box's value again.
+    // question), halved until the box can hold no value between its ends;
+    // then both lanes take the box's value again.
     const auto narrow = [&](Bracket& bracket, Lane& first, Lane& second) -> std::optional<EntryError> {
         ChartCrossing& c = bracket.crossing;
         const LineSource& sa = sources[bracket.a];
         const LineSource& sb = sources[bracket.b];
-        int keptEnd = 0;          // -1: `before` stayed put last step, +1: `at` did
-        bool bisectNext = false;  // the last guess cut too little
-        for (int step = 0; step < maxSteps; ++step) {
-            const double width = c.at.value - c.before.value;
-            const auto midText = boxText(field, c.before.value + width / 2);
-            if (!midText || *midText == c.before.text || *midText == c.at.text) break;
-            // Where a straight line through the ends' differences meets
-            // zero: the answers are nearly straight between two points, so
-            // this often lands close to the crossing.
-            std::string trial = *midText;
-            if (!bisectNext && bracket.above != 0) {
-                const double guess =
-                    c.before.value + width * (bracket.below / (bracket.below - bracket.above));
-                const auto guessText = boxText(field, guess);
-                if (guessText && *guessText != c.before.text && *guessText != c.at.text) trial = *guessText;
-            }
-            if (auto error = first.exercise.type(field, trial)) return error;
+        for (int halving = 0; halving < maxHalvings; ++halving) {
+            const auto mid = boxText(field, (c.before.value + c.at.value) / 2);
+            if (!mid || *mid == c.before.text || *mid == c.at.text) break;
+            if (auto error = first.exercise.type(field, *mid)) return error;
             if (&second != &first)
-                if (auto error = second.exercise.type(field, trial)) return error;
+                if (auto error = second.exercise.type(field, *mid)) return error;
             const Answer x = first.exercise.answers(sa.question).at(static_cast<std::size_t>(sa.answer));
             const Answer y = second.exercise.answers(sb.question).at(static_cast<std::size_t>(sb.answer));
             const std::string held = first.exercise.scenario().*info.member;
             const ChartPoint point{held, readDouble(held).value_or(0)};
             if (point.value <= c.before.value || point.value >= c.at.value) break;
-            // An end that stays put twice running has its difference halved,
-            // so that the next guess falls on its side of the crossing.
             const int sign = signOf(x.value - y.value);
             if (sign == bracket.start) {
                 c.before = point;
-                bracket.below = x.value - y.value;
-                if (keptEnd == 1) bracket.above /= 2;
-                keptEnd = 1;
             } else {
                 c.at = point;
                 c.firstValue = x;
                 c.secondValue = y;
                 c.exact = sign == 0;
-                bracket.above = x.value - y.value;
-                if (keptEnd == -1) bracket.below /= 2;
-                keptEnd = -1;
             }
-            bisectNext = c.at.value - c.before.value > width / 2;
         }
         if (auto error = first.exercise.type(field, present)) return error;
         if (&second != &first) return second.exercise.type(field, present);

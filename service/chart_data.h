@@ -12,8 +12,9 @@
 //                               boxes
 //   ChartModel::chart           types each point into the swept box of the
 //                               exercises and reads the answers off their
-//                               panels; crossings are narrowed on the same
-//                               exercises down to one box step
+//                               panels; crossings are narrowed by
+//                               bisection on the same exercises down to
+//                               one box step
 
 #include <optional>
 #include <string>
