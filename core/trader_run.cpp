@@ -55,7 +55,7 @@ std::string notes(const FormState& state, const std::string& adjective, const st
     const std::string& nl = state.newLine;
     return concatenated({"'Parameters' Affecting Answer:", nl, "> Number of Days Before Payment is Due", nl,
                          "> Sales Price", nl, "> ", adjective, " Deposit Rate", nl, rateLines, nl,
-                         "TRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!"});
+                         traderNotesAdvice});
 }
 
 // Working values of one run; nothing survives to the next.

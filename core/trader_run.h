@@ -11,10 +11,17 @@
 //                               each intermediate amount passed through a
 //                               label caption and read back from it
 
+#include <string_view>
+
 #include "controls.h"
 #include "scenario.h"
 
 namespace cambrel {
+
+// The last line of every trader question's notes: advice for the window,
+// where the parameters can be changed.
+inline constexpr std::string_view traderNotesAdvice =
+    "TRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!";
 
 void runTraderFormat(Controls& controls, const FormState& state);
 

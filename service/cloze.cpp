@@ -8,14 +8,22 @@
 
 #include "core/real_chars.h"
 #include "service/answer_reading.h"
+#include "service/data_block.h"
 #include "service/decimal_text.h"
+#include "service/panel_sentences.h"
 
 namespace cambrel {
 namespace {
 
-std::string feedback(std::string_view text)
+// Lines of text as one HTML paragraph.
+std::string paragraph(const std::vector<std::string>& lines)
 {
-    return clozeEscaped(htmlText(text));
+    std::string html = "<p>";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) html += "<br>";
+        html += htmlText(lines[i]);
+    }
+    return html + "</p>";
 }
 
 // The value of a number text of ours: digits, an optional "-" and ".".
@@ -64,14 +72,32 @@ std::string htmlText(std::string_view text)
     return html;
 }
 
-std::string clozeEscaped(std::string_view text)
+std::string clozeFeedback(std::string_view text)
 {
-    std::string escaped;
-    for (char ch : text) {
-        if (std::string_view("}#~/\"\\").find(ch) != std::string_view::npos) escaped += '\\';
-        escaped += ch;
+    std::string raw;
+    for (char ch : htmlText(text)) {
+        switch (ch) {
+            // Decoded once at import, so the HTML's own entities survive.
+            case '&':
+                raw += "&amp;";
+                break;
+            // The marks that end a feedback, as entities the import decodes.
+            case '~':
+                raw += "&#126;";
+                break;
+            case '}':
+                raw += "&#125;";
+                break;
+            // A backslash decoded at import would take the "\}" or "\#" it
+            // forms with the next mark away; it stays an entity of the HTML.
+            case '\\':
+                raw += "&amp;#92;";
+                break;
+            default:
+                raw += ch;
+        }
     }
-    return escaped;
+    return raw;
 }
 
 std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int)
@@ -104,7 +130,7 @@ std::string numericalPart(const Answer& answer, std::size_t index, const std::ve
     const std::string number = shownNumber(answer.text);
     const std::string tolerance = answerTolerance(number);
     std::string part =
-        "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + feedback("Right: " + answer.text + ".");
+        "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + clozeFeedback("Right: " + answer.text + ".");
     const double right = numberOf(number);
     const double within = numberOf(tolerance);
     std::vector<std::string> given{number};
@@ -117,7 +143,7 @@ std::string numericalPart(const Answer& answer, std::size_t index, const std::ve
             continue;
         }
         given.push_back(wrong);
-        part += "~%0%" + wrong + ":" + tolerance + "#" + feedback(m.sentence);
+        part += "~%0%" + wrong + ":" + tolerance + "#" + clozeFeedback(m.sentence);
     }
     return part + "}";
 }
@@ -131,7 +157,10 @@ std::string clozeQuestionName(const SheetExercise& exercise)
 std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource& mistakes)
 {
     const Solution& s = exercise.solution;
-    std::string html = "<p>" + outsideParts(s.problem) + "</p>";
+    std::string html = "<p>" + outsideParts(s.problem) + "</p><p>";
+    const std::vector<std::string> data = dataBlock(s);
+    for (std::size_t i = 0; i < data.size(); ++i) html += (i > 0 ? "<br>" : "") + outsideParts(data[i]);
+    html += "</p><p>" + outsideParts(clozeTypingAdvice) + "</p>";
     for (std::size_t i = 0; i < s.questions.size(); ++i) {
         const QuestionSolution& q = s.questions[i];
         const std::vector<ClozeMistake> known = mistakes(exercise, static_cast<int>(i));
@@ -144,6 +173,19 @@ std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource
             if (!unit.empty()) html += " " + outsideParts(unit);
         }
         html += "</p>";
+    }
+    return html;
+}
+
+std::string clozeGeneralFeedbackHtml(const SheetExercise& exercise)
+{
+    std::string html;
+    for (const QuestionSolution& q : exercise.solution.questions) {
+        std::vector<std::string> lines{std::string("Solution of ") + q.letter + ")"};
+        for (std::string& line : workedSolutionLines(q)) lines.push_back(std::move(line));
+        html += paragraph(lines);
+        const std::string notes = notesOffScreen(q.notes);
+        if (!notes.empty()) html += "<p>" + htmlText(notes) + "</p>";
     }
     return html;
 }

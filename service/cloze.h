@@ -8,9 +8,15 @@
 // in which the right answer is worth full marks and each known mistake 0 %
 // with feedback that names it.
 //
-// Two escapings stack: text becomes HTML (& < > as entities), and inside a
-// part Cloze's own marks } # ~ / " \ take a backslash. The XML file that
-// carries the HTML escapes it once more (QXmlStreamWriter does that).
+// The question text is HTML. Moodle's import reads each part with a pattern
+// in which a feedback runs to the first "~" or "}" not after a backslash;
+// it then decodes the feedback's HTML entities once and turns "\}" and "\#"
+// into "}" and "#", and keeps the result as the feedback's HTML. Nothing
+// else is unescaped: a backslash before any other mark would be shown. So a
+// feedback is written as HTML whose "&" are written once more, with the
+// marks that end a feedback as entities. Outside the parts braces become
+// entities, so no text of ours reads as a part. The XML file that carries
+// the HTML escapes it once more (QXmlStreamWriter does that).
 
 #include <functional>
 #include <optional>
@@ -24,8 +30,16 @@ namespace cambrel {
 
 // & < > as HTML entities; line breaks as <br>.
 std::string htmlText(std::string_view text);
-// } # ~ / " \ with a backslash before each.
-std::string clozeEscaped(std::string_view text);
+// A text as the feedback of an answer inside a part, so that Moodle's
+// import keeps exactly htmlText(text): "a~b" -> "a&#126;b", "x & y" ->
+// "x &amp;amp; y".
+std::string clozeFeedback(std::string_view text);
+
+// The question text's line on how to type an answer: Moodle's numerical
+// parts refuse thousands separators and a "%" sign.
+inline constexpr std::string_view clozeTypingAdvice =
+    "Type amounts as digits without thousands separators, for example 253125 or 253125.50, and yields "
+    "in per cent without the % sign, for example 9.09.";
 
 // A wrong way students are known to take through a question, and the
 // figures it gives.
@@ -56,9 +70,17 @@ std::string figureLike(double figure, const Answer& answer);
 // answer counts as right: it is left out.
 std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes);
 
-// The question text of an exercise, HTML with one part per answer; braces
-// of the texts around the parts become entities, so only parts hold any.
+// The question text of an exercise, HTML with one part per answer: the
+// problem, its data block, the line on typing, then each question with its
+// parts. Braces of the texts around the parts become entities, so only
+// parts hold any.
 std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource& mistakes);
+
+// The general feedback, shown after an attempt: each question's worked
+// solution as the panel reads it ("Row 1: …", "Answer: …") and its notes,
+// so the feedback of a mistake that names a row points at a line the
+// student can read.
+std::string clozeGeneralFeedbackHtml(const SheetExercise& exercise);
 
 // The question's name in the quiz: "Exercise 3 (for TRADERS)".
 std::string clozeQuestionName(const SheetExercise& exercise);

@@ -85,7 +85,9 @@ std::string priceText(Draw& draw, double dollarsPerExporterUnit)
 std::string dateText(Draw& draw)
 {
     CalendarDate date;
-    date.year = 1996 + draw.below(32);  // 1996 .. 2027: two-digit years read back alike
+    // 1996 .. 1998: the years in which every currency of the country table
+    // was still the one it names.
+    date.year = 1996 + draw.below(3);
     date.month = 1 + draw.below(12);
     date.day = 1 + draw.below(daysInMonth(date.year, date.month));
     return shortDateText(date);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "core/trader_run.h"
+
 namespace cambrel {
 namespace {
 
@@ -77,21 +79,61 @@ std::string answerSentence(std::string_view top, std::string_view topUnit, std::
     return sentence({top, topUnit, signWord, bottom, bottomUnit, "equals", answer});
 }
 
-std::vector<std::string> panelSentences(const QuestionSolution& q)
+namespace {
+
+// The sentences of the panel with the names of their places: "Row 2" or
+// "Answer".
+std::vector<std::pair<std::string, std::string>> placedSentences(const QuestionSolution& q)
 {
-    std::vector<std::string> sentences;
+    std::vector<std::pair<std::string, std::string>> sentences;
     auto cap = [&q](LabelRef label) { return captionOf(q, label); };
-    for (const EquationRow& row : equationRows) {
+    for (std::size_t i = 0; i < equationRows.size(); ++i) {
+        const EquationRow& row = equationRows[i];
         if (!isShown(q, row.result)) continue;
-        sentences.push_back(rowSentence(cap(row.operand), cap(row.times), cap(row.numerator),
-                                        cap(row.denominator), cap(row.equals), cap(row.result)));
+        sentences.emplace_back("Row " + std::to_string(i + 1),
+                               rowSentence(cap(row.operand), cap(row.times), cap(row.numerator),
+                                           cap(row.denominator), cap(row.equals), cap(row.result)));
     }
     const AnswerBlock& a = answerBlock;
     if (isShown(q, a.answer)) {
-        sentences.push_back(answerSentence(cap(a.top), cap(a.topUnit), cap(a.sign), cap(a.bottom),
-                                           cap(a.bottomUnit), cap(a.answer)));
+        sentences.emplace_back("Answer", answerSentence(cap(a.top), cap(a.topUnit), cap(a.sign),
+                                                        cap(a.bottom), cap(a.bottomUnit), cap(a.answer)));
     }
     return sentences;
+}
+
+}  // namespace
+
+std::vector<std::string> panelSentences(const QuestionSolution& q)
+{
+    std::vector<std::string> sentences;
+    for (auto& [place, sentence] : placedSentences(q)) sentences.push_back(std::move(sentence));
+    return sentences;
+}
+
+std::vector<std::string> workedSolutionLines(const QuestionSolution& q)
+{
+    std::vector<std::string> lines;
+    for (const auto& [place, sentence] : placedSentences(q)) lines.push_back(place + ": " + sentence);
+    return lines;
+}
+
+std::string notesOffScreen(std::string_view notes)
+{
+    std::string kept;
+    bool first = true;
+    std::size_t start = 0;
+    while (start <= notes.size()) {
+        const std::size_t end = std::min(notes.find('\n', start), notes.size());
+        const std::string_view line = notes.substr(start, end - start);
+        if (trimmed(line) != traderNotesAdvice) {
+            if (!first) kept += '\n';
+            kept += line;
+            first = false;
+        }
+        start = end + 1;
+    }
+    return kept;
 }
 
 }  // namespace cambrel

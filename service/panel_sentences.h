@@ -35,4 +35,16 @@ std::string answerSentence(std::string_view top, std::string_view topUnit, std::
 // top to bottom.
 std::vector<std::string> panelSentences(const QuestionSolution& question);
 
+// The same read for a student who sees no panel, each sentence named after
+// its place so that feedback can point at it: "Row 1: 500,000 times 0.5
+// Pounds per US$ equals 250,000 Pounds", then "Row 2: …", "Row 3: …" for
+// the rows on show (numbered as the panel's rows) and "Answer: …" for the
+// answer block.
+std::vector<std::string> workedSolutionLines(const QuestionSolution& question);
+
+// A question's notes (lblCaption) for paper and the quiz: the window's
+// advice to try changing the parameters is left out, as nothing can be
+// changed there. Lines are joined by "\n".
+std::string notesOffScreen(std::string_view notes);
+
 }  // namespace cambrel

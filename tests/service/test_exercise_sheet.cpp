@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "service/cloze.h"
+#include "service/data_block.h"
 #include "service/exercise_sheet.h"
+#include "service/panel_sentences.h"
 #include "service/sheet_csv.h"
 
 namespace cambrel {
@@ -180,10 +182,13 @@ TEST(SheetCsv, TheSameSeedGivesTheSameBytesAnotherSeedOtherExercises)
     for (const Scenario& s : sheetScenarios(treasurers)) EXPECT_EQ(s.mode, Mode::Treasurers);
 }
 
-TEST(Cloze, SpecialMarksAreEscaped)
+// Only what Moodle's import decodes is escaped: "/" and "#" stand as they
+// are (the quiz's own test reads the file as Moodle does).
+TEST(Cloze, AFeedbackEscapesOnlyWhatTheImportDecodes)
 {
-    EXPECT_EQ(clozeEscaped(R"(a}b#c~d/e"f\g)"), R"(a\}b\#c\~d\/e\"f\\g)");
-    EXPECT_EQ(clozeEscaped("plain text, 12.5%"), "plain text, 12.5%");
+    EXPECT_EQ(clozeFeedback(R"(a}b#c~d/e"f\g)"), R"(a&#125;b#c&#126;d/e"f&amp;#92;g)");
+    EXPECT_EQ(clozeFeedback("days/360, 12.5%"), "days/360, 12.5%");
+    EXPECT_EQ(clozeFeedback("A & B < C"), "A &amp;amp; B &amp;lt; C");
     EXPECT_EQ(htmlText("A & B < C > D\nE"), "A &amp; B &lt; C &gt; D<br>E");
 }
 
@@ -227,13 +232,13 @@ TEST(Cloze, ANumericalPartHoldsTheAnswerAndEachMistakeAtNoMarks)
     };
     EXPECT_EQ(numericalPart(answer, 0, mistakes),
               "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds."
-              R"(~%0%250000:1#Forgot the \"lost\" interest \#1)"
-              R"(~%0%12:1#Rate &amp; days swapped \/ twice})");
+              R"(~%0%250000:1#Forgot the "lost" interest #1)"
+              R"(~%0%12:1#Rate &amp;amp; days swapped / twice})");
     // The second answer of the question takes the second figures.
     const Answer yield{"annualizedYield", 0.0909, "9.09%"};
     EXPECT_EQ(numericalPart(yield, 1, mistakes),
               "{1:NUMERICAL:=9.09:0.01#Right: 9.09%."
-              R"(~%0%5.00:0.01#Forgot the \"lost\" interest \#1)"
+              R"(~%0%5.00:0.01#Forgot the "lost" interest #1)"
               "~%0%6.00:0.01#No figure for the first answer}");
 }
 
@@ -260,6 +265,137 @@ TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)
         EXPECT_EQ(parts, answers);
         EXPECT_NE(html.find(htmlText(exercise.solution.problem)), std::string::npos);
     }
+}
+
+TEST(DataBlock, ADepositRateInPerCentMovesThePointOfItsText)
+{
+    const std::vector<std::pair<std::string, std::string>> rows{
+        {"0.0725", "7.25"}, {"0.1", "10"},      {"0.05", "5"},  {".005", "0.5"},  {"1", "100"},
+        {"0.15", "15"},     {"0", "0"},         {"0.00", "0"},  {"12.5", "1250"}, {"0.123456", "12.3456"},
+        {"", ""},           {"0.5.1", "0.5.1"}, {"abc", "abc"},
+    };
+    for (const auto& [fraction, percent] : rows) EXPECT_EQ(percentOfFraction(fraction), percent) << fraction;
+}
+
+// The data of the start-up scenario, home country first in each mode.
+TEST(DataBlock, TheStartUpScenarioInEachMode)
+{
+    Scenario traders = startScenario(CalendarDate{1997, 4, 24});
+    const SheetExercise t = solvedExercise(traders, 1);
+    EXPECT_EQ(dataBlock(t.solution), (std::vector<std::string>{
+                                         "Importer: Britain",
+                                         "Exporter: US",
+                                         "Today: 4/24/97",
+                                         "Days: 90, due 7/24/97",
+                                         "Spot rate: 0.5 Pounds per US$",
+                                         "Forward rate: 0.495 Pounds per US$",
+                                         "Expected spot rate: 0.51 Pounds per US$",
+                                         "Price: 500,000 US$s",
+                                         "Deposit rates: Britain: 5 % a year; US: 10 % a year",
+                                     }));
+    Scenario treasurers = traders;
+    treasurers.mode = Mode::Treasurers;
+    treasurers.exporter = "Japan";
+    treasurers.importer = "Italy";
+    treasurers.spot = "4.75";
+    treasurers.exporterRate = "0.0075";
+    const SheetExercise r = solvedExercise(treasurers, 2);
+    const std::vector<std::string> block = dataBlock(r.solution);
+    ASSERT_EQ(block.size(), 9u);
+    EXPECT_EQ(block[0], "Investor: Japan");
+    EXPECT_EQ(block[1], "Target country: Italy");
+    EXPECT_EQ(block[4], "Spot rate: 4.75 Liras per Yen");
+    EXPECT_EQ(block[7], "Funds: 500,000 Yens");
+    EXPECT_EQ(block[8], "Deposit rates: Japan: 0.75 % a year; Italy: 5 % a year");
+}
+
+// Every rate, the date and the price of a generated set stand in its
+// exercises' data blocks as the boxes hold them.
+TEST(DataBlock, HoldsEveryInputOfAGeneratedSet)
+{
+    int number = 1;
+    for (const Scenario& s : sheetScenarios(SheetSetup{40, 8, std::nullopt})) {
+        const SheetExercise e = solvedExercise(s, number++);
+        std::string block;
+        for (const std::string& line : dataBlock(e.solution)) block += line + "\n";
+        for (const std::string* text : {&s.date, &s.exporter, &s.importer}) {
+            EXPECT_NE(block.find(": " + *text + "\n"), std::string::npos) << *text << "\n" << block;
+        }
+        for (const std::string* rate : {&s.spot, &s.forward, &s.expectedSpot}) {
+            EXPECT_NE(block.find(" rate: " + *rate + " "), std::string::npos) << *rate << "\n" << block;
+        }
+        EXPECT_NE(block.find("Days: " + s.days + ", due " + e.solution.entered.dueDate + "\n"),
+                  std::string::npos);
+        EXPECT_NE(block.find(percentOfFraction(s.exporterRate) + " % a year"), std::string::npos);
+        EXPECT_NE(block.find(percentOfFraction(s.importerRate) + " % a year"), std::string::npos);
+        EXPECT_EQ(block.find("nan"), std::string::npos);
+    }
+}
+
+TEST(WorkedSolution, RowsAreNamedByTheirPlaceOnThePanel)
+{
+    const SheetExercise t = solvedExercise(startScenario(CalendarDate{1997, 4, 24}), 1);
+    EXPECT_EQ(workedSolutionLines(t.solution.questions[0]),
+              (std::vector<std::string>{
+                  "Row 1: 500,000 times 0.5 Pounds per US$ equals 250,000 Pounds",
+                  "Row 2: 250,000 times 0.05 divided by 360/ 90 equals 3,125 Pounds",
+                  "Answer: 250,000 Pounds plus 3125 Pounds equals 253,125 Pounds",
+              }));
+    // Question c) shows its third row.
+    const auto c = workedSolutionLines(t.solution.questions[2]);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_TRUE(c[2].starts_with("Row 3: ")) << c[2];
+    EXPECT_TRUE(c[3].starts_with("Answer: ")) << c[3];
+}
+
+TEST(WorkedSolution, NotesOffScreenLeaveOutOnlyTheAdvice)
+{
+    const SheetExercise t = solvedExercise(startScenario(CalendarDate{1997, 4, 24}), 1);
+    const std::string& notes = t.solution.questions[0].notes;
+    ASSERT_NE(notes.find("TRY CHANGING"), std::string::npos);
+    EXPECT_EQ(notesOffScreen(notes),
+              "'Parameters' Affecting Answer:\n> Number of Days Before Payment is Due\n> Sales Price\n"
+              "> British Deposit Rate\n> Spot Rate");
+    // Treasurer notes hold no advice and stay whole.
+    Scenario treasurers = startScenario(CalendarDate{1997, 4, 24});
+    treasurers.mode = Mode::Treasurers;
+    const SheetExercise r = solvedExercise(treasurers, 1);
+    for (const QuestionSolution& q : r.solution.questions) EXPECT_EQ(notesOffScreen(q.notes), q.notes);
+    EXPECT_EQ(notesOffScreen("\nA\n\nB"), "\nA\n\nB");
+}
+
+TEST(Cloze, TheQuestionTextHoldsTheDataAndTheTypingLine)
+{
+    const SheetExercise exercise = solvedExercise(startScenario(CalendarDate{1997, 4, 24}), 1);
+    const std::string html = clozeQuestionHtml(exercise, noKnownMistakes);
+    std::string data;
+    for (const std::string& line : dataBlock(exercise.solution))
+        data += (data.empty() ? "" : "<br>") + htmlText(line);
+    const auto problem = html.find(htmlText(exercise.solution.problem));
+    const auto block = html.find("<p>" + data + "</p>");
+    const auto typing = html.find(std::string(clozeTypingAdvice));
+    const auto first = html.find(htmlText(exercise.solution.questions[0].text));
+    ASSERT_NE(block, std::string::npos) << html;
+    EXPECT_LT(problem, block);
+    EXPECT_LT(block, typing);
+    EXPECT_LT(typing, first);
+}
+
+TEST(Cloze, TheGeneralFeedbackIsTheWorkedSolutionOfEveryQuestion)
+{
+    const SheetExercise exercise = solvedExercise(startScenario(CalendarDate{1997, 4, 24}), 1);
+    const std::string html = clozeGeneralFeedbackHtml(exercise);
+    std::size_t at = 0;
+    for (const QuestionSolution& q : exercise.solution.questions) {
+        at = html.find(std::string("Solution of ") + q.letter + ")", at);
+        ASSERT_NE(at, std::string::npos) << q.letter;
+        for (const std::string& line : workedSolutionLines(q)) {
+            at = html.find(htmlText(line), at);
+            ASSERT_NE(at, std::string::npos) << line;
+        }
+    }
+    EXPECT_EQ(html.find("TRY CHANGING"), std::string::npos);
+    EXPECT_NE(html.find("&gt; Spot Rate"), std::string::npos);
 }
 
 }  // namespace

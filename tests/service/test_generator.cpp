@@ -18,9 +18,9 @@ TEST(Generator, SeedFortyTwoGivesTheseScenarios)
 {
     const auto scenarios = generateScenarios(42, 2, std::nullopt);
     ASSERT_EQ(scenarios.size(), 2u);
-    EXPECT_EQ(scenarios[0], (Scenario{Mode::Traders, "8/24/20", "60", "1.514", "1.494", "1.517", "5000000",
+    EXPECT_EQ(scenarios[0], (Scenario{Mode::Traders, "8/24/98", "60", "1.514", "1.494", "1.517", "5000000",
                                       "Sweden", "Austria", "0.0875", "0.06"}));
-    EXPECT_EQ(scenarios[1], (Scenario{Mode::Treasurers, "12/24/22", "180", "0.04955", "0.04726", "0.04754",
+    EXPECT_EQ(scenarios[1], (Scenario{Mode::Treasurers, "12/24/98", "180", "0.04955", "0.04726", "0.04754",
                                       "4000000", "Austria", "Britain", "0.115", "0.025"}));
     EXPECT_EQ(generateScenarios(42, 2, std::nullopt), scenarios);
     EXPECT_NE(generateScenarios(43, 2, std::nullopt), scenarios);
@@ -46,6 +46,10 @@ TEST(Generator, ScenariosAreWellPosed)
         EXPECT_EQ(solution.entered.boxes.at("txtSpot"), s.spot);
         EXPECT_EQ(solution.entered.boxes.at("txtDepositRate1"), s.importerRate);
         EXPECT_NE(s.exporter, s.importer);
+        // The late 1990s, when every currency of the list was still in use.
+        const CalendarDate date = readDate(s.date).value_or(CalendarDate{});
+        EXPECT_GE(date.year, 1996) << s.date;
+        EXPECT_LE(date.year, 1998) << s.date;
         for (const std::string& rate : {s.exporterRate, s.importerRate}) {
             const double r = readDouble(rate).value_or(-1);
             EXPECT_GE(r, 0.005) << rate;
