@@ -78,11 +78,6 @@ std::uint64_t freshSeed()
     return pick(source);
 }
 
-std::string sheetTitle(const SheetSetup& setup)
-{
-    return "Cambrel exercises, seed " + std::to_string(setup.seed);
-}
-
 std::vector<Scenario> sheetScenarios(const SheetSetup& setup)
 {
     return generateScenarios(setup.seed, setup.count, setup.mode);

@@ -52,9 +52,6 @@ std::string_view sheetModeName(std::optional<Mode> mode);
 // and type: 1..999,999,999.
 std::uint64_t freshSeed();
 
-// "Cambrel exercises, seed 42": the set's title and the quiz category.
-std::string sheetTitle(const SheetSetup& setup);
-
 struct SheetExercise {
     int number = 1;  // from 1
     Scenario scenario;

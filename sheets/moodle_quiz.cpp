@@ -3,6 +3,7 @@
 #include "moodle_quiz.h"
 
 #include "cli/qt_text.h"
+#include "sheets/set_code.h"
 
 namespace cambrel {
 namespace {
@@ -18,7 +19,7 @@ void writeTextIn(QXmlStreamWriter& xml, const QString& element, const QString& t
 }  // namespace
 
 MoodleQuiz::MoodleQuiz(QIODevice& device, const SheetSetup& setup, MistakeSource mistakes)
-    : xml_(&device), mistakes_(std::move(mistakes))
+    : xml_(&device), mistakes_(std::move(mistakes)), code_(setCode(setup))
 {
     xml_.setAutoFormatting(true);
     xml_.setAutoFormattingIndent(2);
@@ -27,7 +28,7 @@ MoodleQuiz::MoodleQuiz(QIODevice& device, const SheetSetup& setup, MistakeSource
     // A question of type category puts the questions after it there.
     xml_.writeStartElement(QStringLiteral("question"));
     xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("category"));
-    writeTextIn(xml_, QStringLiteral("category"), QStringLiteral("$course$/top/") + qt(sheetTitle(setup)));
+    writeTextIn(xml_, QStringLiteral("category"), QStringLiteral("$course$/top/") + setTitle(setup));
     xml_.writeEndElement();
 }
 
@@ -35,14 +36,15 @@ void MoodleQuiz::add(const SheetExercise& exercise)
 {
     xml_.writeStartElement(QStringLiteral("question"));
     xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
-    writeTextIn(xml_, QStringLiteral("name"), qt(clozeQuestionName(exercise)));
+    writeTextIn(xml_, QStringLiteral("name"),
+                qt(clozeQuestionName(exercise)) + QStringLiteral(", set ") + code_);
     xml_.writeStartElement(QStringLiteral("questiontext"));
     xml_.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
     xml_.writeTextElement(QStringLiteral("text"), qt(clozeQuestionHtml(exercise, mistakes_)));
     xml_.writeEndElement();
     xml_.writeStartElement(QStringLiteral("generalfeedback"));
     xml_.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-    xml_.writeTextElement(QStringLiteral("text"), QString());
+    xml_.writeTextElement(QStringLiteral("text"), qt(clozeGeneralFeedbackHtml(exercise)));
     xml_.writeEndElement();
     xml_.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml_.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));

@@ -3,8 +3,10 @@
 #pragma once
 
 // quiz.xml: the set as a Moodle XML question file, the import format that
-// learning platforms share. A category named after the set and its seed,
-// then one embedded-answers (Cloze) question per exercise (service/cloze.h).
+// learning platforms share. A category named after the set and its code
+// (never its seed, which students may see), then one embedded-answers
+// (Cloze) question per exercise (service/cloze.h), its general feedback the
+// worked solution.
 
 #include <QXmlStreamWriter>
 
@@ -26,6 +28,7 @@ public:
 private:
     QXmlStreamWriter xml_;
     MistakeSource mistakes_;
+    QString code_;
 };
 
 }  // namespace cambrel

@@ -82,6 +82,7 @@ public:
     std::optional<SheetProblem> commit();
     void cancel();
 
+    const SheetSetup& set() const { return setup_.set; }
     int count() const { return setup_.set.count; }
     int written() const { return written_; }
     bool allWritten() const { return written_ == count(); }

@@ -3,6 +3,7 @@
 #include "sheet_pdf.h"
 
 #include <QFontMetricsF>
+#include <QHashFunctions>
 #include <QLocale>
 #include <QPageLayout>
 #include <QPageSize>
@@ -10,6 +11,10 @@
 #include <cmath>
 
 #include "cli/qt_text.h"
+#include "service/data_block.h"
+#include "service/panel_sentences.h"
+#include "sheets/pdf_date_stamp.h"
+#include "sheets/set_code.h"
 
 namespace cambrel {
 namespace {
@@ -27,30 +32,41 @@ QFont sheetFont(qreal points, bool bold = false)
     return font;
 }
 
-// Captions break lines with "\n" and keep the two blanks after a full stop.
-QString shown(const std::string& text)
+QString countAndModes(const SheetSetup& setup)
 {
-    return qt(text);
+    return QString::number(setup.count) +
+           (setup.count == 1 ? QStringLiteral(" exercise, ") : QStringLiteral(" exercises, ")) +
+           (setup.mode ? qt(modeLabel(*setup.mode)) : QStringLiteral("both modes alternating"));
+}
+
+QString exerciseHeading(const SheetExercise& exercise, bool continued)
+{
+    return QStringLiteral("Exercise %1 (%2)%3")
+        .arg(exercise.number)
+        .arg(qt(modeLabel(exercise.solution.mode)), continued ? QStringLiteral(", continued") : QString());
 }
 
 }  // namespace
 
-SheetPdf::SheetPdf(QIODevice& device, const QString& title, const SheetSetup& setup, QDate date)
+SheetPdf::SheetPdf(QIODevice& device, const QString& title, const QString& about, const SheetSetup& setup,
+                   QDate date)
     : headingFont_(sheetFont(12, true)),
       bodyFont_(sheetFont(10)),
-      writer_(&device),
-      header_(title + QStringLiteral(": ") + qt(sheetTitle(setup)) + QStringLiteral(", ") +
-              QString::number(setup.count) +
-              (setup.count == 1 ? QStringLiteral(" exercise, ") : QStringLiteral(" exercises, ")) +
-              (setup.mode ? qt(modeLabel(*setup.mode)) : QStringLiteral("both modes alternating"))),
+      boldFont_(sheetFont(10, true)),
+      stamp_(std::make_unique<PdfDateStamp>(device, sheetTimestamp(date))),
+      writer_(stamp_.get()),
+      header_(title + QStringLiteral(": ") + about),
       date_(QLocale::c().toString(date, QStringLiteral("d MMMM yyyy"))),
       smallFont_(sheetFont(8))
 {
+    // The writer keeps its fonts in a hash and writes them out in the
+    // hash's order; a fixed seed makes that order the same in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     writer_.setResolution(resolution);
     writer_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                       QMarginsF(marginMm, marginMm, marginMm, marginMm),
                                       QPageLayout::Millimeter));
-    writer_.setTitle(title + QStringLiteral(" - ") + qt(sheetTitle(setup)));
+    writer_.setTitle(title + QStringLiteral(" - ") + setTitle(setup));
     writer_.setCreator(QStringLiteral("Cambrel"));
     painter_.begin(&writer_);
     startPage();
@@ -63,7 +79,7 @@ SheetPdf::~SheetPdf()
 
 bool SheetPdf::finish()
 {
-    return painter_.isActive() && painter_.end();
+    return painter_.isActive() && painter_.end() && stamp_->release();
 }
 
 int SheetPdf::width() const
@@ -95,25 +111,23 @@ void SheetPdf::startPage()
     y_ = top_;
 }
 
-void SheetPdf::keepTogether(qreal height)
-{
-    // A block taller than a whole page starts at the top of one and runs on.
-    if (y_ + height > bottom_ && y_ > top_) startPage();
-}
-
-qreal SheetPdf::textHeight(const QString& text, const QFont& font) const
+qreal SheetPdf::textHeight(const QString& text, const QFont& font, qreal within) const
 {
     const QFontMetricsF metrics(font, const_cast<QPdfWriter*>(&writer_));
-    return metrics.boundingRect(QRectF(0, 0, width(), 1e6), textFlags, text).height();
+    return metrics.boundingRect(QRectF(0, 0, within < 0 ? width() : within, 1e6), textFlags, text).height();
 }
 
 void SheetPdf::writeText(const QString& text, const QFont& font)
 {
     const qreal height = textHeight(text, font);
-    keepTogether(height);
     painter_.setFont(font);
     painter_.drawText(QRectF(0, y_, width(), height), textFlags, text);
     y_ += height;
+}
+
+SheetPdf::Block SheetPdf::textBlock(const QString& text, const QFont& font)
+{
+    return {textHeight(text, font), [this, text, font] { writeText(text, font); }};
 }
 
 void SheetPdf::skip(qreal height)
@@ -121,44 +135,148 @@ void SheetPdf::skip(qreal height)
     y_ += height;
 }
 
-void SheetPdf::writeHeading(const SheetExercise& exercise, qreal firstBlock)
+// The data in a thin frame, two items to a line.
+SheetPdf::Block SheetPdf::dataBlockOf(const SheetExercise& exercise)
 {
-    const QString heading =
-        QStringLiteral("Exercise %1 (%2)").arg(exercise.number).arg(qt(modeLabel(exercise.solution.mode)));
-    // A heading and its problem never stand alone at the foot of a page.
-    keepTogether(textHeight(heading, headingFont_) + textHeight(shown(exercise.solution.problem), bodyFont_) +
-                 millimetres(6) + firstBlock);
-    writeText(heading, headingFont_);
-    skip(millimetres(2));
-    writeText(shown(exercise.solution.problem), bodyFont_);
+    struct Line {
+        QString left, right;  // right empty: the left runs the whole width
+        qreal height = 0;
+    };
+    const qreal pad = millimetres(2);
+    const qreal gap = millimetres(4);
+    const qreal inner = width() - 2 * pad;
+    const qreal column = (inner - gap) / 2;
+    std::vector<Line> lines;
+    qreal height = 2 * pad;
+    const std::vector<std::string> items = dataBlock(exercise.solution);
+    for (std::size_t i = 0; i < items.size(); i += 2) {
+        Line line{qt(items[i]), i + 1 < items.size() ? qt(items[i + 1]) : QString()};
+        line.height = line.right.isEmpty() ? textHeight(line.left, bodyFont_, inner)
+                                           : std::max(textHeight(line.left, bodyFont_, column),
+                                                      textHeight(line.right, bodyFont_, column));
+        height += line.height;
+        lines.push_back(line);
+    }
+    return {height, [this, lines, pad, gap, inner, column, height] {
+                painter_.save();
+                painter_.setPen(QPen(Qt::darkGray, millimetres(0.2)));
+                painter_.drawRect(QRectF(0, y_, width(), height));
+                painter_.restore();
+                painter_.setFont(bodyFont_);
+                qreal y = y_ + pad;
+                for (const Line& line : lines) {
+                    const qreal first = line.right.isEmpty() ? inner : column;
+                    painter_.drawText(QRectF(pad, y, first, line.height), textFlags, line.left);
+                    if (!line.right.isEmpty()) {
+                        painter_.drawText(QRectF(pad + column + gap, y, column, line.height), textFlags,
+                                          line.right);
+                    }
+                    y += line.height;
+                }
+                y_ += height;
+            }};
+}
+
+SheetPdf::Block SheetPdf::openingBlock(const SheetExercise& exercise, bool continued)
+{
+    const Block heading = textBlock(exerciseHeading(exercise, continued), headingFont_);
+    const Block problem = textBlock(qt(exercise.solution.problem), bodyFont_);
+    const Block data = dataBlockOf(exercise);
+    return {heading.height + millimetres(2) + problem.height + millimetres(3) + data.height,
+            [this, heading, problem, data] {
+                heading.write();
+                skip(millimetres(2));
+                problem.write();
+                skip(millimetres(3));
+                data.write();
+            }};
+}
+
+void SheetPdf::writeExercise(const SheetExercise& exercise, const std::vector<Block>& blocks)
+{
+    const Block opening = openingBlock(exercise, false);
+    qreal whole = opening.height;
+    for (const Block& block : blocks) whole += block.height;
+    if (y_ + whole > bottom_ && y_ > top_) startPage();
+    opening.write();
+    for (const Block& block : blocks) {
+        // Longer than a page: the next one starts with the problem again.
+        if (y_ + block.height > bottom_) {
+            startPage();
+            openingBlock(exercise, true).write();
+        }
+        block.write();
+    }
+    skip(millimetres(8));
 }
 
 StudentSheetPdf::StudentSheetPdf(QIODevice& device, const SheetSetup& setup, QDate date)
-    : SheetPdf(device, QStringLiteral("Exercise sheet"), setup, date)
+    : SheetPdf(device, QStringLiteral("Exercise sheet"),
+               setTitle(setup) + QStringLiteral(", ") + countAndModes(setup), setup, date)
 {
+    // A line for the student's name and the date, on the first page.
+    const qreal line = textHeight(QStringLiteral("Name:"), bodyFont_);
+    const qreal labelWidth = millimetres(14);
+    painter().setFont(bodyFont_);
+    painter().setPen(Qt::black);
+    const qreal baseline = cursor() + line;
+    painter().drawText(QRectF(0, cursor(), labelWidth, line), textFlags, QStringLiteral("Name:"));
+    painter().drawLine(QPointF(labelWidth, baseline), QPointF(width() * 0.6, baseline));
+    const qreal dateAt = width() * 0.65;
+    painter().drawText(QRectF(dateAt, cursor(), labelWidth, line), textFlags, QStringLiteral("Date:"));
+    painter().drawLine(QPointF(dateAt + labelWidth, baseline), QPointF(width(), baseline));
+    skip(line + millimetres(8));
+}
+
+SheetPdf::Block StudentSheetPdf::questionBlock(const QuestionSolution& question, qreal room)
+{
+    struct AnswerLine {
+        QString label, unit;
+    };
+    std::vector<AnswerLine> answers;
+    for (const Answer& a : question.answers) {
+        answers.push_back({qt(answerTitle(a.what)) + QStringLiteral(":"), qt(shownUnit(a.text))});
+    }
+    const QString text = qt(question.text);
+    const qreal answerHeight = textHeight(QStringLiteral("Net cost:"), bodyFont_) + millimetres(3);
+    const qreal height = millimetres(4) + textHeight(text, bodyFont_) + room +
+                         static_cast<qreal>(answers.size()) * answerHeight;
+    return {height, [this, text, answers, room, answerHeight] {
+                skip(millimetres(4));
+                writeText(text, bodyFont_);
+                skip(room);
+                // "Net cost: ______ Pounds", the lines one under the other.
+                const qreal labelWidth = millimetres(32);
+                const qreal lineEnd = labelWidth + millimetres(55);
+                painter().setFont(bodyFont_);
+                for (const AnswerLine& a : answers) {
+                    const qreal line = answerHeight - millimetres(3);
+                    const qreal baseline = cursor() + line;
+                    painter().drawText(QRectF(0, cursor(), labelWidth, line), textFlags, a.label);
+                    painter().drawLine(QPointF(labelWidth, baseline), QPointF(lineEnd, baseline));
+                    painter().drawText(QRectF(lineEnd + millimetres(2), cursor(), width() - lineEnd, line),
+                                       textFlags, a.unit);
+                    skip(answerHeight);
+                }
+            }};
 }
 
 void StudentSheetPdf::add(const SheetExercise& exercise)
 {
-    // Room to work: enough for the rows of a worked solution.
-    const qreal room = millimetres(exercise.solution.mode == Mode::Traders ? 38 : 55);
-    const auto& questions = exercise.solution.questions;
-    writeHeading(exercise,
-                 questions.empty() ? 0 : textHeight(shown(questions.front().text), bodyFont_) + room);
-    for (const QuestionSolution& q : questions) {
-        const QString text = shown(q.text);
-        skip(millimetres(4));
-        keepTogether(textHeight(text, bodyFont_) + room);
-        writeText(text, bodyFont_);
-        skip(room);
-    }
-    skip(millimetres(6));
+    // Room to work: enough for the rows of a worked solution, and a trader
+    // exercise still on one page.
+    const qreal room = millimetres(exercise.solution.mode == Mode::Traders ? 24 : 50);
+    std::vector<Block> blocks;
+    for (const QuestionSolution& q : exercise.solution.questions) blocks.push_back(questionBlock(q, room));
+    writeExercise(exercise, blocks);
 }
 
 AnswerKeyPdf::AnswerKeyPdf(QIODevice& device, const SheetSetup& setup, QDate date, PanelPicture panel)
-    : SheetPdf(device, QStringLiteral("Answer key"), setup, date),
-      panel_(std::move(panel)),
-      answerFont_(sheetFont(10, true))
+    : SheetPdf(device, QStringLiteral("Answer key"),
+               setTitle(setup) + QStringLiteral(", seed ") + QString::number(setup.seed) +
+                   QStringLiteral(", ") + countAndModes(setup),
+               setup, date),
+      panel_(std::move(panel))
 {
 }
 
@@ -170,33 +288,33 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
     const qreal fit = panel_.size.width() > 0 ? qreal(width()) / panel_.size.width() : 1;
     const qreal scale = std::clamp<qreal>(std::floor(fit), 1, 3);
     const qreal panelHeight = panel_.size.height() * scale;
-    auto answerLine = [](const QuestionSolution& q) {
+    std::vector<Block> blocks;
+    for (const QuestionSolution& q : exercise.solution.questions) {
         QStringList answers;
         for (const Answer& a : q.answers)
             answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(a.text);
-        return QStringLiteral("Answer: ") + answers.join(QStringLiteral("; "));
-    };
-    auto blockHeight = [&](const QuestionSolution& q) {
-        return textHeight(shown(q.text), bodyFont_) + millimetres(4) + panelHeight +
-               textHeight(answerLine(q), answerFont_);
-    };
-    const auto& questions = exercise.solution.questions;
-    writeHeading(exercise, questions.empty() ? 0 : blockHeight(questions.front()));
-    for (const QuestionSolution& q : questions) {
-        const QString text = shown(q.text);
-        skip(millimetres(4));
-        keepTogether(blockHeight(q));
-        writeText(text, bodyFont_);
-        skip(millimetres(2));
-        painter().save();
-        painter().translate(0, cursor());
-        painter().scale(scale, scale);
-        panel_.paint(painter(), q);
-        painter().restore();
-        skip(panelHeight + millimetres(2));
-        writeText(answerLine(q), answerFont_);
+        const Block question = textBlock(qt(q.text), bodyFont_);
+        const Block answerLine =
+            textBlock(QStringLiteral("Answer: ") + answers.join(QStringLiteral("; ")), boldFont_);
+        // On paper nothing can be changed: the notes go without the advice to.
+        QuestionSolution paper = q;
+        paper.captions["lblCaption"] = notesOffScreen(q.notes);
+        blocks.push_back({millimetres(4) + question.height + millimetres(2) + panelHeight + millimetres(2) +
+                              answerLine.height,
+                          [this, question, answerLine, paper, scale, panelHeight] {
+                              skip(millimetres(4));
+                              question.write();
+                              skip(millimetres(2));
+                              painter().save();
+                              painter().translate(0, cursor());
+                              painter().scale(scale, scale);
+                              panel_.paint(painter(), paper);
+                              painter().restore();
+                              skip(panelHeight + millimetres(2));
+                              answerLine.write();
+                          }});
     }
-    skip(millimetres(6));
+    writeExercise(exercise, blocks);
 }
 
 }  // namespace cambrel

@@ -9,6 +9,7 @@
 
 #include "cli/command_line.h"
 #include "cli/qt_text.h"
+#include "sheets/set_code.h"
 #include "sheets/sheet_job.h"
 
 namespace cambrel {
@@ -94,7 +95,7 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
                            .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.constFirst())))};
     }
 
-    SheetJobSetup setup{set, folder, *files, force, QDate::currentDate(), {}, practiceMistakes()};
+    SheetJobSetup setup{set, folder, *files, force, sheetDay(), {}, practiceMistakes()};
     if (std::ranges::find(*files, SheetFile::AnswerKey) != files->end()) setup.panel = panel();
     SheetJob job(std::move(setup));
     const bool progress = isatty(fileno(stderr)) != 0;
@@ -112,6 +113,7 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
         const SheetFileInfo& info = sheetFileInfo(file);
         out << "  " << QString::fromLatin1(info.name).leftJustified(14) << info.what << '\n';
     }
+    out << "Set code " << setCode(set) << ", on the sheets and in the quiz in place of the seed.\n";
     return exitSuccess;
 }
 
@@ -119,17 +121,20 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
 
 Subcommand sheetsCommand(std::function<PanelPicture()> panel)
 {
-    return {"sheets", "Write an exercise set: student sheet, answer key, Moodle quiz and a table of answers.",
-            "Writes --count exercises drawn from --seed into the folder --out: exercises.pdf (the student "
-            "sheet), answers.pdf (the answer key with every worked solution as the window's solution "
-            "panel shows it), quiz.xml (a Moodle XML file of embedded-answers questions, one per "
-            "exercise) and answers.csv (one row per question). The same count, seed and mode give the "
-            "same exercises and byte-identical quiz.xml and answers.csv on every machine. Files already "
-            "in the folder are never replaced without --force; the set is written whole or not at all. "
-            "The seed is always printed. Progress goes to standard error when it is a terminal.",
-            addOptions, [panel = std::move(panel)](const QCommandLineParser& parser, QTextStream& out) {
-                return run(parser, out, panel);
-            }};
+    return {
+        "sheets", "Write an exercise set: student sheet, answer key, Moodle quiz and a table of answers.",
+        "Writes --count exercises drawn from --seed into the folder --out: exercises.pdf (the student "
+        "sheet), answers.pdf (the answer key with every worked solution as the window's solution "
+        "panel shows it), quiz.xml (a Moodle XML file of embedded-answers questions, one per "
+        "exercise) and answers.csv (one row per question). The same count, seed and mode give the "
+        "same exercises and byte-identical quiz.xml and answers.csv on every machine. Files already "
+        "in the folder are never replaced without --force; the set is written whole or not at all. "
+        "The seed is always printed, and the set code that the student sheet and the quiz show in its place. "
+        "SOURCE_DATE_EPOCH, when set, gives the date printed on the sheets and stamped in the PDFs. Progress "
+        "goes to standard error when it is a terminal.",
+        addOptions, [panel = std::move(panel)](const QCommandLineParser& parser, QTextStream& out) {
+            return run(parser, out, panel);
+        }};
 }
 
 }  // namespace cambrel

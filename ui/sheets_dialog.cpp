@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "cli/qt_text.h"
+#include "sheets/set_code.h"
 
 namespace cambrel {
 namespace {
@@ -189,7 +190,7 @@ void SheetsDialog::write()
                         folder,
                         files,
                         true,
-                        QDate::currentDate(),
+                        sheetDay(),
                         {},
                         practiceMistakes()};
     if (std::ranges::find(files, SheetFile::AnswerKey) != files.end()) {
@@ -234,6 +235,7 @@ void SheetsDialog::cancelWriting()
 void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
 {
     const QStringList paths = job_ ? job_->paths() : QStringList();
+    const QString code = job_ ? setCode(job_->set()) : QString();
     job_.reset();
     showWriting(false);
     if (problem) {
@@ -244,8 +246,8 @@ void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
     QStringList names;
     for (const QString& path : paths) names << QFileInfo(path).fileName();
     progressText_->setText(QString());
-    done_->setText(QStringLiteral("Written in %1:\n%2")
-                       .arg(QDir::toNativeSeparators(writtenFolder_), names.join(QLatin1Char('\n'))));
+    done_->setText(QStringLiteral("Written in %1:\n%2\nSet code %3, on the sheets and in the quiz.")
+                       .arg(QDir::toNativeSeparators(writtenFolder_), names.join(QLatin1Char('\n')), code));
     done_->show();
     openFolder_->show();
 }
