@@ -3,14 +3,18 @@
 #pragma once
 
 // A reader of the embedded-answers (Cloze) parts of a question text, for
-// the tests: the grammar as Moodle reads NUMERICAL parts.
+// the tests, reading NUMERICAL parts as Moodle's import does
+// (question/type/multianswer/questiontype.php, qtype_multianswer_extract_question):
 //
 //   part      = "{" weight ":NUMERICAL:" answer *("~" answer) "}"
 //   answer    = ("=" / "%" percent "%") number ":" tolerance ["#" feedback]
-//   feedback  = *(plain / "\" special)
-//   special   = one of  } # ~ / " and the backslash
-//   plain     = any character but the specials
+//   feedback  = everything up to the first "~" or "}" that does not follow
+//               a backslash
 //   number    = ["-"] digits ["." digits]
+//
+// The import then decodes the feedback's HTML entities once
+// (html_entity_decode) and replaces "\}" by "}" and "\#" by "#"; what is
+// left is the feedback's HTML. shownText() is what a browser shows of it.
 
 #include <QList>
 #include <QRegularExpression>
@@ -23,7 +27,7 @@ struct ClozeAnswer {
     int percent = 0;  // 100 for "="
     QString number;
     QString tolerance;
-    QString feedback;  // with the backslashes taken away
+    QString feedback;  // the HTML Moodle keeps
 };
 
 struct ClozePart {
@@ -35,6 +39,50 @@ struct ClozeText {
     QList<ClozePart> parts;
     QString error;  // empty when every part is well formed
 };
+
+// Named and numeric character references decoded once, as PHP's
+// html_entity_decode does for the ones the quiz can hold.
+inline QString htmlEntitiesDecoded(const QString& html)
+{
+    QString text;
+    for (qsizetype i = 0; i < html.size(); ++i) {
+        const qsizetype end = html[i] == QLatin1Char('&') ? html.indexOf(QLatin1Char(';'), i) : -1;
+        if (end < 0 || end - i > 10) {
+            text += html[i];
+            continue;
+        }
+        const QString name = html.mid(i + 1, end - i - 1);
+        QString decoded;
+        bool ok = false;
+        if (name == QLatin1String("amp")) decoded = QStringLiteral("&");
+        if (name == QLatin1String("lt")) decoded = QStringLiteral("<");
+        if (name == QLatin1String("gt")) decoded = QStringLiteral(">");
+        if (name == QLatin1String("quot")) decoded = QStringLiteral("\"");
+        if (name == QLatin1String("apos")) decoded = QStringLiteral("'");
+        if (name.startsWith(QLatin1String("#x"))) {
+            decoded = QChar(name.mid(2).toInt(&ok, 16));
+        } else if (name.startsWith(QLatin1Char('#'))) {
+            decoded = QChar(name.mid(1).toInt(&ok, 10));
+        }
+        if (decoded.isEmpty()) {
+            text += html[i];
+            continue;
+        }
+        text += decoded;
+        i = end;
+    }
+    return text;
+}
+
+// What a browser shows of our HTML: line breaks for <br> and paragraph
+// ends, the references decoded. The quiz's HTML holds no other tags.
+inline QString shownText(QString html)
+{
+    html.replace(QLatin1String("<br>"), QLatin1String("\n"));
+    html.replace(QLatin1String("</p>"), QLatin1String("\n"));
+    html.remove(QLatin1String("<p>"));
+    return htmlEntitiesDecoded(html);
+}
 
 inline bool isNumber(const QString& text)
 {
@@ -55,7 +103,6 @@ inline ClozeText readCloze(const QString& html)
         while (at < html.size() && html[at] != stop) text += html[at++];
         return text;
     };
-    const QString specials = QStringLiteral("}#~/\"\\");
     while (true) {
         const qsizetype open = html.indexOf(QLatin1Char('{'), at);
         // A closing brace outside a part would be a part gone wrong.
@@ -95,21 +142,16 @@ inline ClozeText readCloze(const QString& html)
             if (!isNumber(answer.tolerance)) return fail(QStringLiteral("tolerance is no number"));
             if (html.mid(at, 1) == QLatin1String("#")) {
                 ++at;
-                while (at < html.size() && html[at] != QLatin1Char('~') && html[at] != QLatin1Char('}')) {
+                QString raw;
+                auto ends = [&] {
                     const QChar ch = html[at];
-                    if (ch == QLatin1Char('\\')) {
-                        if (at + 1 >= html.size() || !specials.contains(html[at + 1])) {
-                            return fail(QStringLiteral("a backslash before no special mark"));
-                        }
-                        answer.feedback += html[at + 1];
-                        at += 2;
-                        continue;
-                    }
-                    if (specials.contains(ch))
-                        return fail(QStringLiteral("unescaped '%1' in feedback").arg(ch));
-                    answer.feedback += ch;
-                    ++at;
-                }
+                    return (ch == QLatin1Char('~') || ch == QLatin1Char('}')) &&
+                           (raw.isEmpty() || raw.back() != QLatin1Char('\\'));
+                };
+                while (at < html.size() && !ends()) raw += html[at++];
+                answer.feedback = htmlEntitiesDecoded(raw)
+                                      .replace(QLatin1String("\\}"), QLatin1String("}"))
+                                      .replace(QLatin1String("\\#"), QLatin1String("#"));
             }
             part.answers << answer;
             if (at >= html.size()) return fail(QStringLiteral("part not closed"));

@@ -18,8 +18,12 @@
 
 #include "cli/qt_text.h"
 #include "cloze_grammar.h"
+#include "service/data_block.h"
+#include "service/panel_sentences.h"
 #include "service/sheet_csv.h"
 #include "sheets/moodle_quiz.h"
+#include "sheets/pdf_date_stamp.h"
+#include "sheets/set_code.h"
 #include "sheets/sheet_job.h"
 #include "ui/solution_panel_picture.h"
 #include "ui/window_look.h"
@@ -103,6 +107,7 @@ struct Quiz {
     QString category;
     QStringList names;
     QStringList texts;
+    QStringList feedbacks;  // the general feedback of each question
     QString error;
 };
 
@@ -126,21 +131,40 @@ Quiz readQuiz(const QByteArray& xml)
         } else if (name == QLatin1String("questiontext") && type == QLatin1String("cloze")) {
             reader.readNextStartElement();
             quiz.texts << reader.readElementText();
+        } else if (name == QLatin1String("generalfeedback") && type == QLatin1String("cloze")) {
+            reader.readNextStartElement();
+            quiz.feedbacks << reader.readElementText();
         }
     }
     if (reader.hasError()) quiz.error = reader.errorString();
     return quiz;
 }
 
-QString htmlDecoded(QString html)
+using test::shownText;
+
+// The pages of a PDF's text, as pdftotext parts them.
+QStringList pdfPages(const QString& path)
 {
-    html.replace(QLatin1String("<br>"), QLatin1String("\n"));
-    html.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    html.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    html.replace(QLatin1String("&#123;"), QLatin1String("{"));
-    html.replace(QLatin1String("&#125;"), QLatin1String("}"));
-    html.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return html;
+    QStringList pages = pdfText(path).split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.back().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+// Whether `page` holds `text`, whatever the line breaks of either.
+bool holds(const QString& page, const std::string& text)
+{
+    return page.simplified().contains(qt(text).simplified());
+}
+
+// The exercises of a set, solved as the job solves them.
+std::vector<SheetExercise> solvedSet(const SheetSetup& set)
+{
+    std::vector<SheetExercise> exercises;
+    int number = 1;
+    for (const Scenario& scenario : sheetScenarios(set)) {
+        exercises.push_back(std::get<SheetExercise>(sheetExercise(scenario, number++)));
+    }
+    return exercises;
 }
 
 // One unit of the number's last digit, worked out here on its own.
@@ -211,14 +235,117 @@ private Q_SLOTS:
             QCOMPARE(contents(second.filePath(QLatin1String(name))), bytes);
             QVERIFY(contents(third.filePath(QLatin1String(name))) != bytes);
         }
-        // The PDFs hold the same pages: their text is the same.
+        // The PDFs are the same bytes too.
         QTemporaryDir again;
         QVERIFY(!writeWhole(setupFor(again.path(), set, {SheetFile::Exercises, SheetFile::AnswerKey})));
         for (const char* name : {"exercises.pdf", "answers.pdf"}) {
-            const QString text = pdfText(first.filePath(QLatin1String(name)));
-            QVERIFY(text.contains(QLatin1String("Exercise 12 (for TREASURERS)")));
-            QCOMPARE(pdfText(again.filePath(QLatin1String(name))), text);
+            QVERIFY(pdfText(first.filePath(QLatin1String(name))).contains("Exercise 12 (for TREASURERS)"));
+            QCOMPARE(contents(again.filePath(QLatin1String(name))),
+                     contents(first.filePath(QLatin1String(name))));
         }
+    }
+
+    // Separate runs of the program: the fonts in the same order every time
+    // (the order once varied from run to run) and the creation date that
+    // SOURCE_DATE_EPOCH gives.
+    void everyRunWritesTheSameBytesStampedWithSourceDateEpoch()
+    {
+        QByteArray sheet, key;
+        for (int run = 0; run < 4; ++run) {
+            QTemporaryDir folder;
+            const Run written = cambrel(
+                {"sheets", "--count", "4", "--seed", "42", "--files", "pdf,key", "--out", folder.path()}, {},
+                [] { setenv("SOURCE_DATE_EPOCH", "861840000", 1); });
+            QCOMPARE(written.code, 0);
+            if (run == 0) {
+                sheet = contents(folder.filePath("exercises.pdf"));
+                key = contents(folder.filePath("answers.pdf"));
+                QVERIFY(sheet.contains("/CreationDate (D:19970424000000"));
+                QVERIFY(pdfText(folder.filePath("exercises.pdf")).contains("24 April 1997"));
+                continue;
+            }
+            QCOMPARE(contents(folder.filePath("exercises.pdf")), sheet);
+            QCOMPARE(contents(folder.filePath("answers.pdf")), key);
+        }
+    }
+
+    void aCreationDateIsRewrittenInTheSameNumberOfBytes()
+    {
+        const QDateTime stamp(QDate(1997, 4, 24), QTime(13, 5, 9), Qt::UTC);
+        QCOMPARE(stampedPdfDate("20261220211620Z", stamp), QByteArray("19970424130509Z"));
+        QCOMPARE(stampedPdfDate("20261220211620+01'00'", stamp), QByteArray("19970424130509+00'00'"));
+        QCOMPARE(stampedPdfDate("20261220211620-05'30'", stamp), QByteArray("19970424130509+00'00'"));
+        QCOMPARE(stampedPdfDate("odd", stamp), QByteArray("odd"));
+        // Written in pieces, as the PDF writer writes: the head is held back
+        // until the entry is whole.
+        QBuffer file;
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        {
+            PdfDateStamp device(file, stamp);
+            for (const char* piece : {"%PDF-1.4\n1 0 obj\n<<\n/CreationDate (D:", "20261220", "211620",
+                                      "Z)\n", ">>\nendobj\n", "2 0 obj"}) {
+                QCOMPARE(device.write(piece), qint64(qstrlen(piece)));
+            }
+            QVERIFY(device.release());
+        }
+        QCOMPARE(file.data(),
+                 QByteArray("%PDF-1.4\n1 0 obj\n<<\n/CreationDate (D:19970424130509Z)\n>>\nendobj\n2 0 obj"));
+    }
+
+    // What a class is handed: every exercise whole on one page with its data,
+    // a line for the name and date, an answer line with its unit under each
+    // question, the set's code and never its seed.
+    void theStudentSheetHoldsTheDataKeepsEachExerciseOnAPageAndNoSeed()
+    {
+        QTemporaryDir folder;
+        const SheetSetup set{12, 918273645, std::nullopt};
+        QVERIFY(!writeWhole(setupFor(folder.path(), set, {SheetFile::Exercises, SheetFile::AnswerKey})));
+        const QStringList pages = pdfPages(folder.filePath("exercises.pdf"));
+        const QString code = setCode(set);
+        QVERIFY(pages.first().contains(QLatin1String("Name:")));
+        QVERIFY(pages.first().contains(QLatin1String("Date:")));
+        for (const QString& page : pages) {
+            QVERIFY(page.contains("set " + code));
+            QVERIFY(!page.contains(QLatin1String("918273645")));
+            QVERIFY(!page.contains(QLatin1String("seed"), Qt::CaseInsensitive));
+        }
+        for (const SheetExercise& e : solvedSet(set)) {
+            const QString heading = QStringLiteral("Exercise %1 (").arg(e.number);
+            const auto on =
+                std::ranges::count_if(pages, [&](const QString& p) { return p.contains(heading); });
+            QCOMPARE(on, 1);
+            const QString page =
+                *std::ranges::find_if(pages, [&](const QString& p) { return p.contains(heading); });
+            QVERIFY(holds(page, e.solution.problem));
+            for (const std::string& line : dataBlock(e.solution))
+                QVERIFY2(holds(page, line), qPrintable(qt(line)));
+            for (const QuestionSolution& q : e.solution.questions) {
+                QVERIFY(holds(page, q.text));
+                for (const Answer& a : q.answers) {
+                    QVERIFY(holds(page, answerTitle(a.what) + ":"));
+                    QVERIFY(holds(page, shownUnit(a.text)));
+                }
+            }
+        }
+        // The key names seed and code; an exercise longer than a page goes on
+        // with its problem and data again.
+        const QStringList key = pdfPages(folder.filePath("answers.pdf"));
+        QVERIFY(key.first().contains("set " + code + ", seed 918273645"));
+        int continued = 0;
+        for (const SheetExercise& e : solvedSet(set)) {
+            const QString heading = QStringLiteral("Exercise %1 (%2), continued")
+                                        .arg(e.number)
+                                        .arg(qt(modeLabel(e.solution.mode)));
+            for (const QString& page : key) {
+                if (!page.contains(heading)) continue;
+                ++continued;
+                QVERIFY(holds(page, e.solution.problem));
+                for (const std::string& line : dataBlock(e.solution)) QVERIFY(holds(page, line));
+            }
+        }
+        QVERIFY(continued > 0);
+        // On paper the notes leave out the window's advice.
+        for (const QString& page : key) QVERIFY(!page.contains(QLatin1String("TRY CHANGING")));
     }
 
     // The table and the answer key say what `cambrel solve` says of the
@@ -299,10 +426,24 @@ private Q_SLOTS:
         QVERIFY(!writeWhole(setupFor(folder.path(), set, {SheetFile::Quiz, SheetFile::Table})));
         const Quiz quiz = readQuiz(contents(folder.filePath("quiz.xml")));
         QVERIFY2(quiz.error.isEmpty(), qPrintable(quiz.error));
-        QCOMPARE(quiz.category, QStringLiteral("$course$/top/Cambrel exercises, seed 2024"));
+        // The set's code names the category and the questions, never the seed.
+        const QString code = setCode(set);
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9A-F]{4}-[0-9A-F]{4}$")).match(code).hasMatch());
+        QCOMPARE(quiz.category, "$course$/top/Cambrel exercises, set " + code);
         QCOMPARE(quiz.texts.size(), 8);
-        QCOMPARE(quiz.names.first(), QStringLiteral("Exercise 1 (for TRADERS)"));
-        QCOMPARE(quiz.names.last(), QStringLiteral("Exercise 8 (for TREASURERS)"));
+        QCOMPARE(quiz.names.first(), "Exercise 1 (for TRADERS), set " + code);
+        QCOMPARE(quiz.names.last(), "Exercise 8 (for TREASURERS), set " + code);
+        QVERIFY(!contents(folder.filePath("quiz.xml")).contains("2024"));
+
+        // Each question text holds its exercise's data and the line on typing.
+        const std::vector<SheetExercise> exercises = solvedSet(set);
+        for (std::size_t e = 0; e < exercises.size(); ++e) {
+            const QString shown = shownText(quiz.texts[qsizetype(e)]);
+            for (const std::string& line : dataBlock(exercises[e].solution)) {
+                QVERIFY2(shown.contains(qt(line)), qPrintable(qt(line) + "\n" + shown));
+            }
+            QVERIFY(shown.contains(qt(clozeTypingAdvice)));
+        }
 
         const auto records = csvRecords(contents(folder.filePath("answers.csv")));
         std::size_t row = 1;
@@ -342,15 +483,34 @@ private Q_SLOTS:
         const MistakeSource mistakes = practiceMistakes();
         int number = 1;
         int wrongAnswers = 0;
+        int rowsNamed = 0;
+        static const QRegularExpression namedRow(QStringLiteral("row ([0-9]) of the solution"));
         for (const Scenario& scenario : sheetScenarios(set)) {
             const test::ClozeText cloze = test::readCloze(quiz.texts[number - 1]);
             QVERIFY2(cloze.error.isEmpty(), qPrintable(cloze.error));
+            const QString general = shownText(quiz.feedbacks[number - 1]);
             auto solved = sheetExercise(scenario, number++);
             const SheetExercise& exercise = std::get<SheetExercise>(solved);
             int p = 0;
             for (int q = 0; q < int(exercise.solution.questions.size()); ++q) {
                 const auto known = mistakes(exercise, q);
                 QVERIFY(!known.empty());
+                // The general feedback reads the worked solution row by row,
+                // so a mistake that names a row names one the student sees.
+                const std::vector<std::string> worked = workedSolutionLines(exercise.solution.questions[q]);
+                QVERIFY(general.contains(
+                    QStringLiteral("Solution of %1)").arg(QChar(exercise.solution.questions[q].letter))));
+                for (const std::string& line : worked)
+                    QVERIFY2(general.contains(qt(line)), qPrintable(general));
+                for (const ClozeMistake& m : known) {
+                    const auto match = namedRow.match(qt(m.sentence));
+                    if (!match.hasMatch()) continue;
+                    const std::string row = "Row " + match.captured(1).toStdString() + ": ";
+                    QVERIFY2(std::ranges::any_of(
+                                 worked, [&](const std::string& line) { return line.starts_with(row); }),
+                             qPrintable(qt(m.sentence)));
+                    ++rowsNamed;
+                }
                 const auto& answers = exercise.solution.questions[q].answers;
                 for (std::size_t a = 0; a < answers.size(); ++a, ++p) {
                     const auto& part = cloze.parts[p].answers;
@@ -361,7 +521,7 @@ private Q_SLOTS:
                                 part.first().tolerance.toDouble());
                         QCOMPARE(part[w].tolerance, part.first().tolerance);
                         const auto it = std::ranges::find_if(known, [&](const ClozeMistake& m) {
-                            return qt(m.sentence) == htmlDecoded(part[w].feedback);
+                            return qt(m.sentence) == shownText(part[w].feedback);
                         });
                         QVERIFY2(it != known.end(), qPrintable(part[w].feedback));
                         QVERIFY(it->figures[a]);
@@ -372,6 +532,74 @@ private Q_SLOTS:
             }
         }
         QVERIFY(wrongAnswers > 0);
+        QVERIFY(rowsNamed > 0);
+    }
+
+    // Every text with marks that Cloze, HTML or XML give a meaning to, as the
+    // feedback of an answer: read as Moodle's import reads it, it shows as
+    // written, with no backslash added or lost.
+    void whatMoodleShowsIsWhatWeWrote_data()
+    {
+        QTest::addColumn<QString>("text");
+        for (const char* text : {"days/360",
+                                 "a}b",
+                                 "a{b}c",
+                                 "#1 and #2",
+                                 "a~b",
+                                 "~",
+                                 "}",
+                                 "back\\slash",
+                                 "\\}",
+                                 "\\#",
+                                 "\\~",
+                                 "ends in \\",
+                                 "\\\\ two",
+                                 "\"quoted\"",
+                                 "x & y",
+                                 "a < b > c",
+                                 "&lt; as typed",
+                                 "&#126; as typed",
+                                 "&amp;",
+                                 "{1:NUMERICAL:=1:0}",
+                                 "100 %",
+                                 "%50%",
+                                 "=",
+                                 "a:b",
+                                 "line\nbreak"}) {
+            QTest::newRow(text) << QString::fromUtf8(text);
+        }
+    }
+
+    void whatMoodleShowsIsWhatWeWrote()
+    {
+        QFETCH(QString, text);
+        SheetExercise exercise;
+        exercise.scenario.mode = exercise.solution.mode = Mode::Traders;
+        exercise.solution.problem = text.toStdString();
+        QuestionSolution q;
+        q.text = text.toStdString();
+        q.answers = {{"netCost", 1234, "1,234 " + text.toStdString()}};
+        exercise.solution.questions = {q};
+        const MistakeSource mistakes = [&](const SheetExercise&, int) {
+            return std::vector<ClozeMistake>{{text.toStdString(), {1000.0}}};
+        };
+        QBuffer buffer;
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        MoodleQuiz quiz(buffer, SheetSetup{1, 5, Mode::Traders}, mistakes);
+        quiz.add(exercise);
+        QVERIFY(quiz.finish());
+        const Quiz read = readQuiz(buffer.data());
+        QVERIFY2(read.error.isEmpty(), qPrintable(read.error));
+        const test::ClozeText cloze = test::readCloze(read.texts.first());
+        QVERIFY2(cloze.error.isEmpty(), qPrintable(cloze.error + "\n" + read.texts.first()));
+        QCOMPARE(cloze.parts.size(), 1);
+        const auto& answers = cloze.parts.first().answers;
+        QCOMPARE(answers.size(), 2);
+        QCOMPARE(answers[1].number, QStringLiteral("1000"));
+        QCOMPARE(shownText(answers[0].feedback), "Right: 1,234 " + text + ".");
+        QCOMPARE(shownText(answers[1].feedback), text);
+        // Outside the parts the text reads as written too.
+        QVERIFY(shownText(read.texts.first()).startsWith(text));
     }
 
     // A text with every mark that XML, HTML or Cloze give a meaning to
@@ -412,14 +640,14 @@ private Q_SLOTS:
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers[0].percent, 100);
         QCOMPARE(answers[0].number, QStringLiteral("1234"));
-        QCOMPARE(htmlDecoded(answers[0].feedback), "Right: 1,234 " + qt(odd) + ".");
+        QCOMPARE(shownText(answers[0].feedback), "Right: 1,234 " + qt(odd) + ".");
         QCOMPARE(answers[1].percent, 0);
         QCOMPARE(answers[1].number, QStringLiteral("1000"));
         QCOMPARE(answers[1].tolerance, QStringLiteral("1"));
-        QCOMPARE(htmlDecoded(answers[1].feedback),
+        QCOMPARE(shownText(answers[1].feedback),
                  "Question 1: used the spot rate \"/\" not the forward #2 for 1,234 " + qt(odd));
         // Around the part the texts read as written.
-        const QString decoded = htmlDecoded(html);
+        const QString decoded = shownText(html);
         QVERIFY(decoded.contains("1) Costs " + marks + "\nsecond line"));
         QVERIFY(decoded.contains("a) How many " + qt(odd) + "?"));
     }
@@ -543,6 +771,7 @@ private Q_SLOTS:
         const Run forced = cambrel(arguments + QStringList{"--force", "--files", "pdf,csv"});
         QCOMPARE(forced.code, 0);
         QVERIFY(forced.out.startsWith("Seed 8, 2 exercises, both, in "));
+        QVERIFY(forced.out.contains("Set code " + setCode(SheetSetup{2, 8, std::nullopt}).toUtf8() + ","));
         QCOMPARE(listing(folder.path()), (QStringList{"answers.csv", "exercises.pdf"}));
         QVERIFY(contents(folder.filePath("exercises.pdf")).startsWith("%PDF"));
     }

@@ -10,6 +10,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+#include "sheets/set_code.h"
 #include "ui/sheets_dialog.h"
 #include "window_fixture.h"
 
@@ -116,8 +117,11 @@ private Q_SLOTS:
                  (QStringList{"answers.csv", "answers.pdf", "exercises.pdf", "quiz.xml"}));
         auto* done = s.find<QLabel>("lblDone");
         QVERIFY(done->isVisible());
+        // The set's code, as the sheets show it in place of the seed.
         QCOMPARE(done->text(), "Written in " + QDir::toNativeSeparators(folder.path()) +
-                                   ":\nexercises.pdf\nanswers.pdf\nquiz.xml\nanswers.csv");
+                                   ":\nexercises.pdf\nanswers.pdf\nquiz.xml\nanswers.csv\nSet code " +
+                                   setCode(SheetSetup{3, 42, std::nullopt}) +
+                                   ", on the sheets and in the quiz.");
         QVERIFY(s.find("cmdOpenFolder")->isVisible());
         QFile csv(folder.filePath("answers.csv"));
         QVERIFY(csv.open(QIODevice::ReadOnly));
