@@ -31,7 +31,7 @@ std::string percentOfFraction(std::string_view fraction)
     const std::string_view decimals =
         point == std::string_view::npos ? std::string_view() : fraction.substr(point + 1);
     auto digitsOnly = [](std::string_view digits) {
-        return std::ranges::all_of(digits, [](char ch) { return ch >= '0' && ch <= '9'; });
+        return std::all_of(digits.begin(), digits.end(), [](char ch) { return ch >= '0' && ch <= '9'; });
     };
     if (fraction.empty() || fraction == "." || !digitsOnly(whole) || !digitsOnly(decimals)) {
         return std::string(fraction);

@@ -218,7 +218,7 @@ StudentSheetPdf::StudentSheetPdf(QIODevice& device, const SheetSetup& setup, QDa
     const qreal line = textHeight(QStringLiteral("Name:"), bodyFont_);
     const qreal labelWidth = millimetres(14);
     painter().setFont(bodyFont_);
-    painter().setPen(Qt::black);
+    painter().setPen(QPen(Qt::black, millimetres(0.2)));
     const qreal baseline = cursor() + line;
     painter().drawText(QRectF(0, cursor(), labelWidth, line), textFlags, QStringLiteral("Name:"));
     painter().drawLine(QPointF(labelWidth, baseline), QPointF(width() * 0.6, baseline));
@@ -249,6 +249,7 @@ SheetPdf::Block StudentSheetPdf::questionBlock(const QuestionSolution& question,
                 const qreal labelWidth = millimetres(32);
                 const qreal lineEnd = labelWidth + millimetres(55);
                 painter().setFont(bodyFont_);
+                painter().setPen(QPen(Qt::black, millimetres(0.2)));
                 for (const AnswerLine& a : answers) {
                     const qreal line = answerHeight - millimetres(3);
                     const qreal baseline = cursor() + line;
