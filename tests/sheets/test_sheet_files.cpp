@@ -269,6 +269,36 @@ private Q_SLOTS:
         }
     }
 
+    void sourceDateEpochGivesTheStampAndTheDayOnlyWhenItIsATime_data()
+    {
+        QTest::addColumn<QByteArray>("epoch");
+        QTest::addColumn<QDateTime>("stamp");
+        const QDateTime midnight(QDate(2026, 1, 5), QTime(0, 0), Qt::UTC);
+        QTest::newRow("unset") << QByteArray() << midnight;
+        QTest::newRow("seconds") << QByteArray("861840000")
+                                 << QDateTime(QDate(1997, 4, 24), QTime(0, 0), Qt::UTC);
+        QTest::newRow("not a number") << QByteArray("yesterday") << midnight;
+        QTest::newRow("negative") << QByteArray("-5") << midnight;
+        QTest::newRow("past the year 9999") << QByteArray("253402300800") << midnight;
+    }
+
+    void sourceDateEpochGivesTheStampAndTheDayOnlyWhenItIsATime()
+    {
+        QFETCH(QByteArray, epoch);
+        QFETCH(QDateTime, stamp);
+        if (epoch.isEmpty()) {
+            qunsetenv("SOURCE_DATE_EPOCH");
+        } else {
+            qputenv("SOURCE_DATE_EPOCH", epoch);
+        }
+        const QDateTime given = sheetTimestamp(QDate(2026, 1, 5));
+        const QDate day = sheetDay();
+        qunsetenv("SOURCE_DATE_EPOCH");
+        QCOMPARE(given, stamp);
+        QCOMPARE(day, stamp == QDateTime(QDate(2026, 1, 5), QTime(0, 0), Qt::UTC) ? QDate::currentDate()
+                                                                                  : stamp.date());
+    }
+
     void aCreationDateIsRewrittenInTheSameNumberOfBytes()
     {
         const QDateTime stamp(QDate(1997, 4, 24), QTime(13, 5, 9), Qt::UTC);
@@ -304,6 +334,8 @@ private Q_SLOTS:
         const QString code = setCode(set);
         QVERIFY(pages.first().contains(QLatin1String("Name:")));
         QVERIFY(pages.first().contains(QLatin1String("Date:")));
+        // Not in its properties either (the title stands there uncompressed).
+        QVERIFY(!contents(folder.filePath("exercises.pdf")).contains("918273645"));
         for (const QString& page : pages) {
             QVERIFY(page.contains("set " + code));
             QVERIFY(!page.contains(QLatin1String("918273645")));
