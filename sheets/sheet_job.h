@@ -62,7 +62,7 @@ struct SheetJobSetup {
     QString folder;
     std::vector<SheetFile> files;
     bool replace = false;  // files already there may be replaced
-    QDate date;            // printed on the sheets
+    QDate date;            // printed on the sheets; the PDFs' creation date (set_code.h)
     PanelPicture panel;    // needed for the answer key only
     MistakeSource mistakes = noKnownMistakes;
 };

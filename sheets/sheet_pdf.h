@@ -59,7 +59,8 @@ protected:
     };
 
     int width() const;
-    qreal textHeight(const QString& text, const QFont& font, qreal width = -1) const;
+    // The height of wrapped text in `within` dots (the page's width: -1).
+    qreal textHeight(const QString& text, const QFont& font, qreal within = -1) const;
     // Writes wrapped text at the cursor and moves below it.
     void writeText(const QString& text, const QFont& font);
     Block textBlock(const QString& text, const QFont& font);
