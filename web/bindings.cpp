@@ -73,7 +73,7 @@ val toValue(const ControlState& s)
             v.set("caption", s.caption);
             break;
     }
-    if (!s.description.empty()) v.set("description", s.description);
+    if (s.described) v.set("description", s.description);
     return v;
 }
 
@@ -95,6 +95,9 @@ val takeUpdate(Page& page)
     update.set("messages", messages);
     update.set("beeps", u.beeps);
     update.set("title", std::string(messageTitle));
+    val announcement = val::array();
+    for (const std::string& text : u.announcement) announcement.call<void>("push", text);
+    update.set("announcement", announcement);
     return update;
 }
 
