@@ -203,8 +203,10 @@ Control Page::nextTabStop(Control from) const
     for (const ControlDesign& d : formDesign()) {
         if (d.tabIndex >= 0) order.push_back(&d);
     }
-    std::ranges::sort(order, {}, &ControlDesign::tabIndex);
-    const auto at = std::ranges::find(order, from, &ControlDesign::control);
+    std::sort(order.begin(), order.end(),
+              [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [from](const ControlDesign* d) { return d->control == from; });
     const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin()) + 1;
     for (std::size_t step = 0; step < order.size(); ++step) {
         const ControlDesign& d = *order[(start + step) % order.size()];

@@ -233,7 +233,9 @@ class Chromium:
 
     def center_of(self, element_id):
         box = self.evaluate(
-            "(() => { const r = document.getElementById(%s).getBoundingClientRect();"
+            "(() => { const e = document.getElementById(%s);"
+            " e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+            " const r = e.getBoundingClientRect();"
             " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
             % json.dumps(element_id))
         if box[2] <= 0 or box[3] <= 0:
