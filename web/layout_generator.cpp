@@ -313,7 +313,7 @@ std::string Generator::html() const
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
         << "<title>" << escaped(windowDesign.caption) << "</title>\n"
         << "<link rel=\"icon\" type=\"image/png\" href=\"cambrel-32.png\">\n"
-        << "<link rel=\"manifest\" href=\"manifest.webmanifest\">\n"
+
         << "<link rel=\"stylesheet\" href=\"style.css\">\n"
         << "<script src=\"cambrel.js\" defer></script>\n"
         << "</head>\n<body>\n"

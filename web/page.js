@@ -464,10 +464,16 @@
     byId('loadFailed').hidden = false;
   };
 
-  // Served pages keep their files for opening without the network; a page
-  // opened from a folder has them already.
+  // Served pages can be installed and keep their files for opening without
+  // the network; a page opened from a folder has them already (and may not
+  // read its manifest).
   function keepForOffline() {
-    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+    if (location.protocol === 'file:') return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if (!('serviceWorker' in navigator)) return;
     navigator.serviceWorker.register('service-worker.js').catch(() => {
       // Not kept (a private window, a refusing browser): the page works online.
     });
