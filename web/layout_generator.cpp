@@ -57,6 +57,25 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// Lengths go to the page in rem, the size of the window's text: 11 pixels
+// at the browser's standard text size (page.css), where the window is drawn
+// pixel for pixel as designed; a reader who sets larger text gets the whole
+// window larger, text and boxes alike, and nothing runs out of its box.
+constexpr double pixelsPerRem = 11;
+
+std::string rem(double pixelCount)
+{
+    if (pixelCount == 0) return "0";
+    // Rounded up in the sixth decimal: a browser that cuts a length down to
+    // its layout unit still lands on the whole pixel.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6f", std::ceil(pixelCount / pixelsPerRem * 1e6) / 1e6);
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + "rem";
+}
+
 std::string colour(Rgb c)
 {
     char buffer[8];
@@ -263,11 +282,9 @@ void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
         const double dx = x2 - x1, dy = y2 - y1;
         const double length = std::hypot(dx, dy) + 1;
         const double degrees = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
-        char buffer[160];
-        std::snprintf(buffer, sizeof buffer,
-                      "left: %dpx; top: %dpx; width: %.2fpx; transform: rotate(%.4fdeg); }\n", x1, y1, length,
-                      degrees);
-        out << buffer;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "transform: rotate(%.4fdeg); }\n", degrees);
+        out << "left: " << rem(x1) << "; top: " << rem(y1) << "; width: " << rem(length) << "; " << buffer;
         return;
     }
     const int left = pixels(d.x), top = pixels(d.y), width = pixels(d.width), height = pixels(d.height);
@@ -276,14 +293,14 @@ void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
         if (d.rightAligned) {
             const ControlDesign* in = containerOf(d);
             const int containerWidth = in ? pixels(in->width) : pixels(windowDesign.clientWidth);
-            out << "right: " << containerWidth - (left + width) << "px; ";
+            out << "right: " << rem(containerWidth - (left + width)) << "; ";
         } else {
-            out << "left: " << left << "px; ";
+            out << "left: " << rem(left) << "; ";
         }
-        out << "top: " << top << "px; min-height: " << height << "px; ";
+        out << "top: " << rem(top) << "; min-height: " << rem(height) << "; ";
     } else {
-        out << "left: " << left << "px; top: " << top << "px; width: " << width << "px; height: " << height
-            << "px; ";
+        out << "left: " << rem(left) << "; top: " << rem(top) << "; width: " << rem(width)
+            << "; height: " << rem(height) << "; ";
     }
     if (d.kind == ControlKind::Label) {
         out << "white-space: " << (d.autoSize ? "pre" : "pre-wrap") << "; ";
@@ -373,10 +390,10 @@ std::string Generator::css() const
 {
     std::ostringstream out;
     out << "\n/* Generated from the window's design table. */\n"
-        << "#clientArea { width: " << pixels(windowDesign.clientWidth)
-        << "px; height: " << pixels(windowDesign.clientHeight)
-        << "px; background-color: " << colour(windowDesign.background) << "; }\n"
-        << "#Form1 { width: " << pixels(windowDesign.clientWidth) << "px; }\n"
+        << "#clientArea { width: " << rem(pixels(windowDesign.clientWidth))
+        << "; height: " << rem(pixels(windowDesign.clientHeight))
+        << "; background-color: " << colour(windowDesign.background) << "; }\n"
+        << "#Form1 { width: " << rem(pixels(windowDesign.clientWidth)) << "; }\n"
         << "@page { size: " << pixels(windowDesign.clientWidth) << "px " << pixels(windowDesign.clientHeight)
         << "px; margin: 0; }\n";
     for (const ControlDesign& d : formDesign()) rule(out, d);
@@ -390,9 +407,11 @@ void Generator::narrowRules(std::ostringstream& out) const
 {
     constexpr int margin = 8;
     out << "\n/* Narrower than the window: its frames one under another. */\n"
-        << "@media screen and (max-width: " << pixels(windowDesign.clientWidth) - 1 << ".98px) {\n"
+        // A media query's em is the browser's standard text size (16 pixels
+        // unless the reader chose another), of which a rem is 11/16.
+        << "@media screen and (max-width: " << (pixels(windowDesign.clientWidth) - 0.02) / 16 << "em) {\n"
         << "  #Form1 { width: auto; }\n"
-        << "  #clientArea { width: auto; height: auto; padding-bottom: " << margin << "px; }\n"
+        << "  #clientArea { width: auto; height: auto; padding-bottom: " << rem(margin) << "; }\n"
         << "  .band { display: block; position: relative; overflow-x: auto; overflow-y: hidden; }\n";
     for (const Band& band : bands_) {
         const ControlDesign& lead = *band.lead;
@@ -402,11 +421,11 @@ void Generator::narrowRules(std::ostringstream& out) const
             if (d->kind == ControlKind::Option) selector += "-box";
             if (d == &lead) {
                 out << "  " << selector
-                    << " { position: relative; left: 0; right: auto; top: 0; margin: " << margin << "px "
-                    << margin << "px 0; }\n";
+                    << " { position: relative; left: 0; right: auto; top: 0; margin: " << rem(margin) << " "
+                    << rem(margin) << " 0; }\n";
             } else {
-                out << "  " << selector << " { left: " << margin + pixels(d->x) - pixels(lead.x)
-                    << "px; right: auto; top: " << margin + pixels(d->y) - pixels(lead.y) << "px; }\n";
+                out << "  " << selector << " { left: " << rem(margin + pixels(d->x) - pixels(lead.x))
+                    << "; right: auto; top: " << rem(margin + pixels(d->y) - pixels(lead.y)) << "; }\n";
             }
         }
     }

@@ -3,6 +3,7 @@
 #include "page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/form_design.h"
@@ -374,7 +375,7 @@ std::vector<std::string> Page::panelFigureNames()
     return names;
 }
 
-std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measured) const
+std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const
 {
     // The page draws a frame's caption in a band of 13 pixels over its
     // line, and its captions in the window's face: 10 of a line's 13 pixels
@@ -386,10 +387,19 @@ std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measur
                          pixelsOf(frame.height) - captionBand - 2};
     const ControlDesign& box = designOf(ctl::lblAnswerBox);
     const PixelBox answerBox{pixelsOf(box.x), pixelsOf(box.y), pixelsOf(box.width), pixelsOf(box.height)};
+    // The page's pixels as the window's.
+    const double toWindow = panelWidth > 0 ? pixelsOf(frame.width) / panelWidth : 1.0;
+    auto inWindow = [toWindow](int length) { return static_cast<int>(std::lround(length * toWindow)); };
+    std::vector<MeasuredFigure> rescaled;
+    rescaled.reserve(measured.size());
+    for (const MeasuredFigure& m : measured) {
+        rescaled.push_back(
+            {m.name, {inWindow(m.box.x), inWindow(m.box.y), inWindow(m.box.width), inWindow(m.box.height)}});
+    }
 
     std::vector<const PanelFigure*> shown;
     std::vector<const MeasuredFigure*> drawn;
-    for (const MeasuredFigure& m : measured) {
+    for (const MeasuredFigure& m : rescaled) {
         const auto c = find(m.name);
         if (!c) continue;
         const auto& figures = panelFigures();
@@ -412,7 +422,7 @@ std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measur
     std::vector<FigureSize> sizes;
     for (std::size_t i = 0; i < scales.size(); ++i) {
         if (scales[i] >= 1) continue;
-        sizes.push_back({drawn[i]->name, scales[i], boxAt(i, scales[i]).y - drawn[i]->box.y});
+        sizes.push_back({drawn[i]->name, scales[i], (boxAt(i, scales[i]).y - drawn[i]->box.y) / toWindow});
     }
     return sizes;
 }

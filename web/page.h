@@ -59,7 +59,7 @@ struct MeasuredFigure {
 struct FigureSize {
     std::string name;
     double scale;
-    int lowered;
+    double lowered;  // in the page's pixels
 };
 
 struct PageUpdate {
@@ -109,9 +109,12 @@ public:
 
     // The solution panel's figures, and the sizes the shown ones are drawn
     // in so that none runs into another (core/figure_fit.h); only those
-    // drawn smaller than their own size are listed.
+    // drawn smaller than their own size are listed. The page measures in
+    // its own pixels, which are the window's when the panel is drawn
+    // `panelWidth` of them wide at the window's width, and larger with
+    // larger text.
     static std::vector<std::string> panelFigureNames();
-    std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured) const;
+    std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const;
 
     const PageControls& controls() const { return controls_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }

@@ -108,7 +108,7 @@
     const measured = figures.filter((el) => el.textContent !== '' && el.checkVisibility())
       .map((el) => ({ name: el.id, x: el.offsetLeft, y: el.offsetTop, width: el.offsetWidth, height: el.offsetHeight }));
     // Every size is read before any is changed: one layout, not one each.
-    const sizes = page.fitPanel(measured).map((size) => {
+    const sizes = page.fitPanel(measured, byId('fraSolution').offsetWidth).map((size) => {
       const style = getComputedStyle(byId(size.name));
       return { size: size, font: parseFloat(style.fontSize), line: parseFloat(style.lineHeight) };
     });

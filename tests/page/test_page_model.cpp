@@ -300,7 +300,6 @@ TEST(PageAnnouncement, ProblemQuestionAndSolutionAreAnnouncedFromWhatIsOnView)
 
     p.page.focusMoved("txtSpot", true);
     EXPECT_TRUE(p.page.takeUpdate().announcement.empty());
-
 }
 
 // Boxes are described by their unit as it is said, the payment days by the
@@ -332,6 +331,38 @@ TEST(PageDescription, UnitsAndTheDueDateDescribeTheirInputs)
     const PageUpdate moved = page.takeUpdate();
     ASSERT_NE(stateIn(moved, "cboPaymentDays"), nullptr);
     EXPECT_EQ(stateIn(moved, "cboPaymentDays")->description, "due 4/30/97");
+}
+
+// The page measures in its own pixels: with text twice as large the panel
+// and every figure are twice as wide, and the same figures are drawn at the
+// same share of their size, lowered twice as far.
+TEST(PageFit, LargerTextGivesTheSameFitInTheWindowsPixels)
+{
+    StartedPage p;
+    p.page.focusMoved("cmdProblem", true);
+    p.page.click("cmdProblem");
+    p.page.focusMoved("cmdSolution", true);
+    p.page.click("cmdSolution");
+    // Two figures of one row, the first running far into the second.
+    const ControlDesign& product = designOf(ctl::lblProduct1);
+    const ControlDesign& rate = designOf(ctl::lblRate);
+    const PixelBox first{pixelsOf(product.x) - 200, pixelsOf(product.y), pixelsOf(product.width) + 200, 13};
+    const PixelBox second{pixelsOf(rate.x), pixelsOf(rate.y), pixelsOf(rate.width), 13};
+    auto twice = [](PixelBox b) { return PixelBox{2 * b.x, 2 * b.y, 2 * b.width, 2 * b.height}; };
+    const double panel = pixelsOf(designOf(ctl::fraSolution).width);
+
+    const auto normal = p.page.fitPanel({{"lblProduct1", first}, {"lblRate", second}}, panel);
+    const auto larger =
+        p.page.fitPanel({{"lblProduct1", twice(first)}, {"lblRate", twice(second)}}, 2 * panel);
+    ASSERT_FALSE(normal.empty());
+    ASSERT_EQ(larger.size(), normal.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        SCOPED_TRACE(normal[i].name);
+        EXPECT_EQ(larger[i].name, normal[i].name);
+        EXPECT_DOUBLE_EQ(larger[i].scale, normal[i].scale);
+        EXPECT_DOUBLE_EQ(larger[i].lowered, 2 * normal[i].lowered);
+        EXPECT_LT(normal[i].scale, 1);
+    }
 }
 
 }  // namespace

@@ -630,32 +630,26 @@ class Window(PageTest):
         return self.b.evaluate("(r => [r.left, r.top, r.right, r.bottom])"
                                "(document.getElementById(%s).getBoundingClientRect())" % js(element_id))
 
-    def test_a_narrow_screen_reads_the_frames_in_one_column(self):
-        self.b.set_viewport(320, 700)
-        self.b.wait_for("innerWidth === 320")
+    def assert_one_column_with_nothing_cut_off(self, width):
+        """The frames one under another in reading order, the page never
+        scrolling sideways, only a frame wider than the screen scrolling
+        inside its band, and every control inside what its band shows or
+        scrolls to."""
         self.b.click("cmdProblem")
         self.b.click("cmdSolution")
         frames = ["fraParameters1", "fraProblem", "fraQuestion", "fraSolution", "Label8"]
         boxes = [self.box_of(f) for f in frames]
-        # One under another, in reading order, each starting at the left.
         for above, below in zip(boxes, boxes[1:]):
             self.assertLessEqual(above[3], below[1])
-        for box in boxes:
-            self.assertAlmostEqual(box[0] + self.b.evaluate("document.scrollingElement.scrollLeft"), 8, delta=1)
-        # The page itself never scrolls sideways; only a frame wider than the
-        # screen does, inside its own band.
-        self.assertLessEqual(self.b.evaluate("document.documentElement.scrollWidth"), 320)
+        lefts = [box[0] + self.b.evaluate("document.scrollingElement.scrollLeft") for box in boxes]
+        self.assertEqual(max(lefts) - min(lefts), 0, lefts)
+        self.assertLessEqual(self.b.evaluate("document.documentElement.scrollWidth"), width)
         bands = self.b.evaluate("[...document.querySelectorAll('.band')].filter(b => b.checkVisibility())"
                                 ".map(b => [[...b.children].map(c => c.id), b.clientWidth, b.scrollWidth])")
         wide = [b[0] for b in bands if b[2] > b[1]]
         self.assertEqual(len(wide), 2, bands)
         self.assertIn("fraParameters1", wide[0])
         self.assertIn("fraSolution", wide[1])
-        # Each frame keeps the window's layout inside, and nothing is cut
-        # off: every control lies in what its band can scroll to.
-        self.assertEqual(self.b.evaluate(
-            "(() => { const f = fraParameters1.getBoundingClientRect(), r = txtSpot.getBoundingClientRect();"
-            " return [r.left - f.left, r.top - f.top, r.width, r.height]; })()"), [280, 24, 57, 25])
         cut = self.b.evaluate(
             "[...document.querySelectorAll('.band')].flatMap(band => {"
             " const b = band.getBoundingClientRect();"
@@ -671,6 +665,31 @@ class Window(PageTest):
         self.type_over("txtDepositRate1", "0.06")
         self.b.key("Tab")
         self.assertEqual(self.caption("lblDeposit"), "0.06")
+
+    def test_a_narrow_screen_reads_the_frames_in_one_column(self):
+        self.b.set_viewport(320, 700)
+        self.b.wait_for("innerWidth === 320")
+        self.assert_one_column_with_nothing_cut_off(320)
+        # Each frame keeps the window's layout inside.
+        self.assertEqual(self.b.evaluate(
+            "(() => { const f = fraParameters1.getBoundingClientRect(), r = txtSpot.getBoundingClientRect();"
+            " return [r.left - f.left, r.top - f.top, r.width, r.height]; })()"), [280, 24, 57, 25])
+
+    @chromium_only("the browser's standard text size is a DevTools setting")
+    def test_larger_text_enlarges_the_window_and_nothing_is_lost(self):
+        sizes = "['Label5', 'optTraders-caption', 'Label8', 'messageText'].map(" \
+            "n => parseFloat(getComputedStyle(document.getElementById(n)).fontSize))"
+        self.assertEqual(self.b.evaluate(sizes), [11, 11, 11, 11])
+        self.b.call("Page.setFontSizes", {"fontSizes": {"standard": 32, "fixed": 26}})
+        try:
+            self.setUp()
+            self.assertEqual(self.b.evaluate(sizes), [22, 22, 22, 22])
+            # The boxes grow with their text: the window no longer fits 1024
+            # pixels and is read as one column.
+            self.assertEqual(self.b.evaluate("txtSpot.getBoundingClientRect().width"), 114)
+            self.assert_one_column_with_nothing_cut_off(1024)
+        finally:
+            self.b.call("Page.setFontSizes", {"fontSizes": {"standard": 16, "fixed": 13}})
 
     def test_the_window_size_looks_as_designed(self):
         # Wide enough for the window: no band is a box of its own.
