@@ -388,7 +388,8 @@ std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measur
     const ControlDesign& box = designOf(ctl::lblAnswerBox);
     const PixelBox answerBox{pixelsOf(box.x), pixelsOf(box.y), pixelsOf(box.width), pixelsOf(box.height)};
     // The page's pixels as the window's.
-    const double toWindow = panelWidth > 0 ? pixelsOf(frame.width) / panelWidth : 1.0;
+    const double toWindow =
+        std::isfinite(panelWidth) && panelWidth > 0 ? pixelsOf(frame.width) / panelWidth : 1.0;
     auto inWindow = [toWindow](int length) { return static_cast<int>(std::lround(length * toWindow)); };
     std::vector<MeasuredFigure> rescaled;
     rescaled.reserve(measured.size());

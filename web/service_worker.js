@@ -15,7 +15,9 @@ const files = ['./', 'index.html', 'style.css', 'cambrel.js', 'cambrel.wasm', 'c
   'manifest.webmanifest'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  // Fetched past the browser's HTTP cache: what is kept is this build's.
+  const fresh = files.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {

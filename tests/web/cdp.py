@@ -64,19 +64,25 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         self.server.requests.append(self.path)
-        time.sleep(self.server.delays.get(self.path.split("?")[0], 0))
+        path = self.path.split("?")[0]
+        time.sleep(self.server.delays.get(path, 0))
+        if path in self.server.missing:
+            self.send_error(404)
+            return
         super().do_GET()
 
 
 class Site:
     """A folder served on 127.0.0.1 at a free port; `delays` holds files
-    (by path) that it sends only after so many seconds."""
+    (by path) that it sends only after so many seconds, `missing` files it
+    answers with 404."""
 
-    def __init__(self, folder, delays=None):
+    def __init__(self, folder, delays=None, missing=()):
         handler = functools.partial(_QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.requests = []
         self.server.delays = dict(delays or {})
+        self.server.missing = set(missing)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self._thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self._thread.start()

@@ -814,6 +814,18 @@ class Loading(unittest.TestCase):
         finally:
             site.close()
 
+    def test_a_program_that_cannot_load_says_so(self):
+        site = cdp.Site(SITE_FOLDER, missing={"/cambrel.wasm"})
+        try:
+            self.b.navigate(site.url)
+            self.b.wait_for("loadFailed.checkVisibility()")
+            self.assertEqual(self.b.evaluate("loadFailed.textContent"),
+                             "Cambrel could not start. Reload the page to try again.")
+            self.assertFalse(self.b.evaluate("loading.checkVisibility()"))
+            self.assertTrue(self.b.evaluate("Form1.inert"))
+        finally:
+            site.close()
+
     def test_after_one_visit_the_page_opens_offline(self):
         site = cdp.Site(SITE_FOLDER)
         url = site.url
