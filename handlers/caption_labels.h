@@ -7,6 +7,7 @@
 // service/panel_sentences.h.
 
 #include <array>
+#include <string_view>
 
 #include "core/controls.h"
 
@@ -36,5 +37,23 @@ inline constexpr std::array captionedInputs{
 // boxes says what they hold.
 inline constexpr LabelRef depositRatesHeading = ctl::Label7;
 inline constexpr std::array headedInputs{Control(ctl::txtDepositRate2), Control(ctl::txtDepositRate1)};
+
+// Each box with the label beside it that gives its unit: the box is
+// described by that unit as it is said (spokenUnit in
+// service/panel_sentences.h).
+struct UnitOfBox {
+    LabelRef unit;
+    TextBoxRef box;
+};
+
+inline constexpr std::array unitsOfBoxes{
+    UnitOfBox{ctl::lblCurrency(0), ctl::txtSpot},
+    UnitOfBox{ctl::lblCurrency(1), ctl::txtForward},
+    UnitOfBox{ctl::lblCurrency(2), ctl::txtExSpot},
+    UnitOfBox{ctl::lblExporterCurrency, ctl::txtPrice},
+};
+
+// The payment days are heard with the due date they give: «due 7/24/97».
+inline constexpr std::string_view dueDatePrefix = "due ";
 
 }  // namespace cambrel

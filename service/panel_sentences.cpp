@@ -63,6 +63,24 @@ std::string spokenOperator(std::string_view sign)
     return std::string(s);
 }
 
+std::string spokenUnit(std::string_view unit)
+{
+    // Each slash, with the blanks round it, becomes " per "; runs of blanks
+    // become one.
+    std::string said;
+    for (std::size_t i = 0; i < unit.size(); ++i) {
+        if (unit[i] == '/') {
+            while (!said.empty() && said.back() == ' ') said.pop_back();
+            said += " per ";
+            continue;
+        }
+        const bool blank = unit[i] == ' ' || unit[i] == '\t' || unit[i] == '\r' || unit[i] == '\n';
+        if (blank && (said.empty() || said.back() == ' ')) continue;
+        said += blank ? ' ' : unit[i];
+    }
+    return std::string(trimmed(said));
+}
+
 std::string rowSentence(std::string_view operand, std::string_view times, std::string_view numerator,
                         std::string_view denominator, std::string_view equals, std::string_view result)
 {

@@ -21,6 +21,9 @@ namespace cambrel {
 // sign as it stands.
 std::string spokenOperator(std::string_view sign);
 
+// A unit as it is said: «Pounds/ US$» -> «Pounds per US$».
+std::string spokenUnit(std::string_view unit);
+
 // One equation row: the fraction reads "numerator per denominator" when the
 // denominator is a unit («US$»), "numerator divided by denominator" when it
 // is a number («360/ 90»).

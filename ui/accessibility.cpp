@@ -5,7 +5,6 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 #include <array>
@@ -15,23 +14,11 @@
 #include "core/solution_panel.h"
 #include "form_widgets.h"
 #include "handlers/caption_labels.h"
+#include "qt_text.h"
 #include "service/panel_sentences.h"
 
 namespace cambrel {
 namespace {
-
-// Each box with the label beside it that gives its unit.
-struct UnitOfBox {
-    LabelRef unit;
-    TextBoxRef box;
-};
-
-constexpr std::array unitsOfBoxes{
-    UnitOfBox{ctl::lblCurrency(0), ctl::txtSpot},
-    UnitOfBox{ctl::lblCurrency(1), ctl::txtForward},
-    UnitOfBox{ctl::lblCurrency(2), ctl::txtExSpot},
-    UnitOfBox{ctl::lblExporterCurrency, ctl::txtPrice},
-};
 
 QLabel* labelOf(const FormWidgets& widgets, Control c)
 {
@@ -76,7 +63,7 @@ void labelInputs(const FormWidgets& widgets)
     QWidget* days = widgets.widget(ctl::cboPaymentDays);
     if (due && days) {
         QObject::connect(due, &QLineEdit::textChanged, days, [days](const QString& date) {
-            days->setAccessibleDescription(date.isEmpty() ? QString() : QStringLiteral("due ") + date);
+            days->setAccessibleDescription(date.isEmpty() ? QString() : qs(dueDatePrefix) + date);
         });
     }
     for (const ControlDesign& d : formDesign()) {
@@ -144,8 +131,7 @@ QStringList shownSolutionSentences(const FormWidgets& widgets)
 
 QString spokenUnit(const QString& unit)
 {
-    static const QRegularExpression slash(QStringLiteral("\\s*/\\s*"));
-    return QString(unit).replace(slash, QStringLiteral(" per ")).simplified();
+    return QString::fromStdString(cambrel::spokenUnit(unit.toStdString()));
 }
 
 QString spokenOperator(const QString& sign)

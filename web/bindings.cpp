@@ -73,7 +73,7 @@ val toValue(const ControlState& s)
             v.set("caption", s.caption);
             break;
     }
-    if (!s.description.empty()) v.set("description", s.description);
+    if (s.described) v.set("description", s.description);
     return v;
 }
 
@@ -95,6 +95,9 @@ val takeUpdate(Page& page)
     update.set("messages", messages);
     update.set("beeps", u.beeps);
     update.set("title", std::string(messageTitle));
+    val announcement = val::array();
+    for (const std::string& text : u.announcement) announcement.call<void>("push", text);
+    update.set("announcement", announcement);
     return update;
 }
 
@@ -105,8 +108,8 @@ val panelFigureNames()
     return names;
 }
 
-// measured: [{name, x, y, width, height}] -> [{name, scale, lowered}]
-val fitPanel(const Page& page, const val& measured)
+// measured: [{name, x, y, width, height}], the panel's width -> [{name, scale, lowered}]
+val fitPanel(const Page& page, const val& measured, double panelWidth)
 {
     std::vector<MeasuredFigure> figures;
     const int count = measured["length"].as<int>();
@@ -117,7 +120,7 @@ val fitPanel(const Page& page, const val& measured)
              {m["x"].as<int>(), m["y"].as<int>(), m["width"].as<int>(), m["height"].as<int>()}});
     }
     val sizes = val::array();
-    for (const FigureSize& f : page.fitPanel(figures)) {
+    for (const FigureSize& f : page.fitPanel(figures, panelWidth)) {
         val size = val::object();
         size.set("name", f.name);
         size.set("scale", f.scale);

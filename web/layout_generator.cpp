@@ -14,6 +14,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -26,6 +27,9 @@ namespace cambrel::web {
 namespace {
 
 constexpr auto pixels = pixelsOf;
+
+constexpr std::string_view loadingNotice = "Loading Cambrel\u2026";
+constexpr std::string_view loadFailedNotice = "Cambrel could not start. Reload the page to try again.";
 
 std::string escaped(std::string_view text)
 {
@@ -53,6 +57,25 @@ std::string escaped(std::string_view text)
     return out;
 }
 
+// Lengths go to the page in rem, the size of the window's text: 11 pixels
+// at the browser's standard text size (page.css), where the window is drawn
+// pixel for pixel as designed; a reader who sets larger text gets the whole
+// window larger, text and boxes alike, and nothing runs out of its box.
+constexpr double pixelsPerRem = 11;
+
+std::string rem(double pixelCount)
+{
+    if (pixelCount == 0) return "0";
+    // Rounded up in the sixth decimal: a browser that cuts a length down to
+    // its layout unit still lands on the whole pixel.
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.6f", std::ceil(pixelCount / pixelsPerRem * 1e6) / 1e6);
+    std::string text = buffer;
+    while (text.back() == '0') text.pop_back();
+    if (text.back() == '.') text.pop_back();
+    return text + "rem";
+}
+
 std::string colour(Rgb c)
 {
     char buffer[8];
@@ -78,6 +101,60 @@ const CaptionedInput* captioning(Control label)
     return it == captionedInputs.end() ? nullptr : it;
 }
 
+// Whether a window-level control lies wholly inside a window-level frame.
+bool liesInside(const ControlDesign& inner, const ControlDesign& frame)
+{
+    return inner.x >= frame.x && inner.y >= frame.y && inner.x + inner.width <= frame.x + frame.width &&
+           inner.y + inner.height <= frame.y + frame.height;
+}
+
+// On a screen narrower than the window the page is read as a column of
+// bands, one per frame of the window with what lies on it (the problem-type
+// frame lies on the parameters), in reading order: the window's frames
+// column by column, top to bottom in each, then what lies on no frame. A
+// band keeps the window's layout inside; on a wide screen it is no box at
+// all and the window is drawn as designed.
+struct Band {
+    const ControlDesign* lead;
+    std::vector<const ControlDesign*> members;  // the lead among them, in tab order
+};
+
+std::vector<Band> bandsOf(std::span<const ControlDesign> rows)
+{
+    std::vector<const ControlDesign*> frames;
+    for (const ControlDesign& d : rows) {
+        if (d.container == windowContainer && d.kind == ControlKind::Frame) frames.push_back(&d);
+    }
+    auto bearer = [&frames](const ControlDesign& d) -> const ControlDesign* {
+        for (const ControlDesign* f : frames) {
+            if (f != &d && liesInside(d, *f)) return f;
+        }
+        return nullptr;
+    };
+    std::vector<Band> bands;
+    std::vector<Band> loose;
+    for (const ControlDesign* f : frames) {
+        if (!bearer(*f)) bands.push_back({f, {}});
+    }
+    std::ranges::sort(bands, [](const Band& a, const Band& b) {
+        return std::pair(a.lead->x, a.lead->y) < std::pair(b.lead->x, b.lead->y);
+    });
+    for (const ControlDesign& d : rows) {
+        if (d.container != windowContainer) continue;
+        const ControlDesign* on = bearer(d);
+        const auto band =
+            std::ranges::find_if(bands, [&](const Band& b) { return b.lead == (on ? on : &d); });
+        if (band != bands.end()) {
+            band->members.push_back(&d);
+        } else {
+            loose.push_back({&d, {&d}});
+        }
+    }
+    bands.insert(bands.end(), loose.begin(), loose.end());
+    for (Band& b : bands) std::ranges::stable_sort(b.members, {}, &ControlDesign::tabIndex);
+    return bands;
+}
+
 class Generator {
 public:
     Generator()
@@ -100,13 +177,28 @@ public:
 private:
     void element(std::ostringstream& out, const ControlDesign& d, int depth) const;
     void rule(std::ostringstream& out, const ControlDesign& d) const;
+    void narrowRules(std::ostringstream& out) const;
 
     std::map<Control, int> stack_;
+    std::vector<Band> bands_ = bandsOf(formDesign());
 };
 
 std::string indent(int depth)
 {
     return std::string(static_cast<std::size_t>(depth) * 2, ' ');
+}
+
+// The inputs the program describes (a box by its unit, the payment days by
+// the due date): the description is an unseen element the page fills in.
+bool isDescribed(Control c)
+{
+    return c == ctl::cboPaymentDays ||
+           std::ranges::any_of(unitsOfBoxes, [c](const UnitOfBox& pair) { return Control(pair.box) == c; });
+}
+
+void description(std::ostringstream& out, const std::string& id, int depth)
+{
+    out << indent(depth) << "<span id=\"" << id << "-description\" hidden></span>\n";
 }
 
 void Generator::element(std::ostringstream& out, const ControlDesign& d, int depth) const
@@ -144,11 +236,16 @@ void Generator::element(std::ostringstream& out, const ControlDesign& d, int dep
             if (std::ranges::find(headedInputs, d.control) != headedInputs.end()) {
                 out << " aria-describedby=\"" << objectName(depositRatesHeading) << "\"";
             }
+            if (isDescribed(d.control)) out << " aria-describedby=\"" << id << "-description\"";
             out << hidden << ">\n";
+            if (isDescribed(d.control)) description(out, id, depth);
             return;
         }
         case ControlKind::List:
-            out << "<select id=\"" << id << "\" class=\"list\"" << tab << hidden << "></select>\n";
+            out << "<select id=\"" << id << "\" class=\"list\"" << tab;
+            if (isDescribed(d.control)) out << " aria-describedby=\"" << id << "-description\"";
+            out << hidden << "></select>\n";
+            if (isDescribed(d.control)) description(out, id, depth);
             return;
         case ControlKind::Option:
             // The option group is the frame it lies in: one tab stop, the
@@ -185,11 +282,9 @@ void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
         const double dx = x2 - x1, dy = y2 - y1;
         const double length = std::hypot(dx, dy) + 1;
         const double degrees = std::atan2(dy, dx) * 180.0 / 3.14159265358979323846;
-        char buffer[160];
-        std::snprintf(buffer, sizeof buffer,
-                      "left: %dpx; top: %dpx; width: %.2fpx; transform: rotate(%.4fdeg); }\n", x1, y1, length,
-                      degrees);
-        out << buffer;
+        char buffer[64];
+        std::snprintf(buffer, sizeof buffer, "transform: rotate(%.4fdeg); }\n", degrees);
+        out << "left: " << rem(x1) << "; top: " << rem(y1) << "; width: " << rem(length) << "; " << buffer;
         return;
     }
     const int left = pixels(d.x), top = pixels(d.y), width = pixels(d.width), height = pixels(d.height);
@@ -198,14 +293,14 @@ void Generator::rule(std::ostringstream& out, const ControlDesign& d) const
         if (d.rightAligned) {
             const ControlDesign* in = containerOf(d);
             const int containerWidth = in ? pixels(in->width) : pixels(windowDesign.clientWidth);
-            out << "right: " << containerWidth - (left + width) << "px; ";
+            out << "right: " << rem(containerWidth - (left + width)) << "; ";
         } else {
-            out << "left: " << left << "px; ";
+            out << "left: " << rem(left) << "; ";
         }
-        out << "top: " << top << "px; min-height: " << height << "px; ";
+        out << "top: " << rem(top) << "; min-height: " << rem(height) << "; ";
     } else {
-        out << "left: " << left << "px; top: " << top << "px; width: " << width << "px; height: " << height
-            << "px; ";
+        out << "left: " << rem(left) << "; top: " << rem(top) << "; width: " << rem(width)
+            << "; height: " << rem(height) << "; ";
     }
     if (d.kind == ControlKind::Label) {
         out << "white-space: " << (d.autoSize ? "pre" : "pre-wrap") << "; ";
@@ -227,17 +322,24 @@ std::string Generator::html() const
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Its own script, its own WebAssembly and style sheet; nothing else,
         // from anywhere.
+        // The service worker and the manifest are its own files too.
         << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
            "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self'; "
-           "base-uri 'none'; form-action 'none'\">\n"
+           "worker-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
         << "<title>" << escaped(windowDesign.caption) << "</title>\n"
         << "<link rel=\"icon\" type=\"image/png\" href=\"cambrel-32.png\">\n"
+
         << "<link rel=\"stylesheet\" href=\"style.css\">\n"
         << "<script src=\"cambrel.js\" defer></script>\n"
         << "</head>\n<body>\n"
-        << "<div id=\"Form1\" aria-busy=\"true\">\n"
+        // Until the program runs, this notice and a window that takes no
+        // input and is not drawn.
+        << "<p id=\"loading\" class=\"notice\" role=\"status\">" << escaped(loadingNotice) << "</p>\n"
+        << "<p id=\"loadFailed\" class=\"notice\" role=\"alert\" hidden>" << escaped(loadFailedNotice)
+        << "</p>\n"
+        << "<div id=\"Form1\" aria-busy=\"true\" inert>\n"
         << "  <div id=\"menuBar\" role=\"menubar\" aria-label=\"" << escaped(windowDesign.caption) << "\">\n";
     for (const MenuDesign& menu : menuDesign) {
         if (menu.menu != windowContainer) continue;
@@ -256,10 +358,16 @@ std::string Generator::html() const
         out << "      </div>\n    </div>\n";
     }
     out << "  </div>\n  <div id=\"clientArea\">\n";
-    for (const ControlDesign& d : formDesign()) {
-        if (d.container == windowContainer) element(out, d, 2);
+    for (const Band& band : bands_) {
+        out << "    <div class=\"band\">\n";
+        for (const ControlDesign* d : band.members) element(out, *d, 3);
+        out << "    </div>\n";
     }
-    out << "  </div>\n</div>\n";
+    out << "  </div>\n"
+        // What a screen reader announces after Problem, New Question and See
+        // Solution; unseen, and left in place to be read again.
+        << "  <div id=\"announcer\" class=\"spoken\" role=\"status\"></div>\n"
+        << "</div>\n";
     // The message box: a modal dialog with the program's title, the stop
     // icon where the message has one, and one OK button.
     out << "<dialog id=\"messageBox\" role=\"alertdialog\" aria-modal=\"true\" "
@@ -282,14 +390,46 @@ std::string Generator::css() const
 {
     std::ostringstream out;
     out << "\n/* Generated from the window's design table. */\n"
-        << "#clientArea { width: " << pixels(windowDesign.clientWidth)
-        << "px; height: " << pixels(windowDesign.clientHeight)
-        << "px; background-color: " << colour(windowDesign.background) << "; }\n"
-        << "#Form1 { width: " << pixels(windowDesign.clientWidth) << "px; }\n"
+        << "#clientArea { width: " << rem(pixels(windowDesign.clientWidth))
+        << "; height: " << rem(pixels(windowDesign.clientHeight))
+        << "; background-color: " << colour(windowDesign.background) << "; }\n"
+        << "#Form1 { width: " << rem(pixels(windowDesign.clientWidth)) << "; }\n"
         << "@page { size: " << pixels(windowDesign.clientWidth) << "px " << pixels(windowDesign.clientHeight)
         << "px; margin: 0; }\n";
     for (const ControlDesign& d : formDesign()) rule(out, d);
+    narrowRules(out);
     return out.str();
+}
+
+// Narrower than the window: one band under another, each as wide as the
+// screen, scrolling sideways when what it holds is wider.
+void Generator::narrowRules(std::ostringstream& out) const
+{
+    constexpr int margin = 8;
+    out << "\n/* Narrower than the window: its frames one under another. */\n"
+        // A media query's em is the browser's standard text size (16 pixels
+        // unless the reader chose another), of which a rem is 11/16.
+        << "@media screen and (max-width: " << (pixels(windowDesign.clientWidth) - 0.02) / 16 << "em) {\n"
+        << "  #Form1 { width: auto; }\n"
+        << "  #clientArea { width: auto; height: auto; padding-bottom: " << rem(margin) << "; }\n"
+        << "  .band { display: block; position: relative; overflow-x: auto; overflow-y: hidden; }\n";
+    for (const Band& band : bands_) {
+        const ControlDesign& lead = *band.lead;
+        for (const ControlDesign* d : band.members) {
+            std::string selector = "#";
+            selector += objectName(d->control);
+            if (d->kind == ControlKind::Option) selector += "-box";
+            if (d == &lead) {
+                out << "  " << selector
+                    << " { position: relative; left: 0; right: auto; top: 0; margin: " << rem(margin) << " "
+                    << rem(margin) << " 0; }\n";
+            } else {
+                out << "  " << selector << " { left: " << rem(margin + pixels(d->x) - pixels(lead.x))
+                    << "; right: auto; top: " << rem(margin + pixels(d->y) - pixels(lead.y)) << "; }\n";
+            }
+        }
+    }
+    out << "}\n";
 }
 
 bool write(const std::string& path, const std::string& text)

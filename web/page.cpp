@@ -3,10 +3,12 @@
 #include "page.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/form_design.h"
 #include "core/solution_panel.h"
+#include "handlers/caption_labels.h"
 #include "service/panel_sentences.h"
 
 namespace cambrel::web {
@@ -98,6 +100,7 @@ Page::Page(PagePlatform::DateSource today) : platform_(std::move(today)), handle
     controls_.onChange = [this](Control c) { handlers_.change(c); };
     controls_.onClick = [this](Control c) { handlers_.click(c); };
     controls_.onFocusRequest = [this](Control c) { moveFocus(c); };
+    controls_.onFocusedDisabled = [this](Control c) { moveFocus(nextTabStop(c)); };
 }
 
 void Page::start()
@@ -163,7 +166,76 @@ void Page::click(const std::string& name)
         if (goesOn && !controls_.isSelected(option)) controls_.selectOption(option);
         return;
     }
-    if (goesOn && controls_.isEnabled({c->id, c->index})) handlers_.click(*c);
+    if (goesOn && controls_.isEnabled({c->id, c->index})) {
+        handlers_.click(*c);
+        announcement_ = announcementAfter(*c);
+    }
+}
+
+bool Page::isOnView(Control c) const
+{
+    for (;;) {
+        if (!controls_.isShown(c)) return false;
+        const ControlId container = designOf(c).container;
+        if (container == windowContainer) return true;
+        c = Control{container};
+    }
+}
+
+bool Page::takesFocus(const ControlDesign& d) const
+{
+    switch (d.kind) {
+        case ControlKind::TextBox:
+            return d.tabStop && isOnView(d.control);
+        case ControlKind::List:
+            return isOnView(d.control);
+        case ControlKind::Button:
+            return isOnView(d.control) && controls_.isEnabled(ButtonRef{d.control.id, d.control.index});
+        case ControlKind::Option:
+            return isOnView(d.control) && controls_.isSelected(OptionRef{d.control.id, d.control.index});
+        default:
+            return false;
+    }
+}
+
+Control Page::nextTabStop(Control from) const
+{
+    std::vector<const ControlDesign*> order;
+    for (const ControlDesign& d : formDesign()) {
+        if (d.tabIndex >= 0) order.push_back(&d);
+    }
+    std::sort(order.begin(), order.end(),
+              [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [from](const ControlDesign* d) { return d->control == from; });
+    const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin()) + 1;
+    for (std::size_t step = 0; step < order.size(); ++step) {
+        const ControlDesign& d = *order[(start + step) % order.size()];
+        if (d.control != from && takesFocus(d)) return d.control;
+    }
+    return from;
+}
+
+std::vector<std::string> Page::announcementAfter(Control button) const
+{
+    std::vector<std::string> said;
+    auto addShown = [&](auto array) {
+        for (int i = 0; i < array.size; ++i) {
+            if (isOnView(array(i))) said.push_back(withLineFeeds(controls_.caption(array(i))));
+        }
+    };
+    if (button == ctl::cmdProblem || button == ctl::cmdProblem2) addShown(ctl::lblProblem);
+    if (button == ctl::cmdProblem || button == ctl::cmdProblem2 || button == ctl::cmdQuestion1 ||
+        button == ctl::cmdQuestion2) {
+        addShown(ctl::lblQuestion);
+    }
+    if (button == ctl::cmdSolution) {
+        for (const EquationRow& row : equationRows) {
+            if (isOnView(row.result)) said.push_back(sentenceOf(controls_, row));
+        }
+        if (isOnView(answerBlock.answer)) said.push_back(sentenceOf(controls_, answerBlock));
+    }
+    return said;
 }
 
 void Page::messageClosed()
@@ -285,6 +357,14 @@ ControlState Page::stateOf(Control c) const
         if (c == row.result) s.description = sentenceOf(controls_, row);
     }
     if (c == answerBlock.answer) s.description = sentenceOf(controls_, answerBlock);
+    for (const UnitOfBox& pair : unitsOfBoxes) {
+        if (c == Control(pair.box)) s.description = spokenUnit(controls_.caption(pair.unit));
+    }
+    if (c == ctl::cboPaymentDays) {
+        const std::string due = controls_.text(ctl::txtDueDate);
+        s.description = due.empty() ? std::string() : std::string(dueDatePrefix) + due;
+    }
+    s.described = !s.description.empty() || s.kind == ControlKind::TextBox || s.kind == ControlKind::List;
     return s;
 }
 
@@ -295,7 +375,7 @@ std::vector<std::string> Page::panelFigureNames()
     return names;
 }
 
-std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measured) const
+std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const
 {
     // The page draws a frame's caption in a band of 13 pixels over its
     // line, and its captions in the window's face: 10 of a line's 13 pixels
@@ -307,10 +387,20 @@ std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measur
                          pixelsOf(frame.height) - captionBand - 2};
     const ControlDesign& box = designOf(ctl::lblAnswerBox);
     const PixelBox answerBox{pixelsOf(box.x), pixelsOf(box.y), pixelsOf(box.width), pixelsOf(box.height)};
+    // The page's pixels as the window's.
+    const double toWindow =
+        std::isfinite(panelWidth) && panelWidth > 0 ? pixelsOf(frame.width) / panelWidth : 1.0;
+    auto inWindow = [toWindow](int length) { return static_cast<int>(std::lround(length * toWindow)); };
+    std::vector<MeasuredFigure> rescaled;
+    rescaled.reserve(measured.size());
+    for (const MeasuredFigure& m : measured) {
+        rescaled.push_back(
+            {m.name, {inWindow(m.box.x), inWindow(m.box.y), inWindow(m.box.width), inWindow(m.box.height)}});
+    }
 
     std::vector<const PanelFigure*> shown;
     std::vector<const MeasuredFigure*> drawn;
-    for (const MeasuredFigure& m : measured) {
+    for (const MeasuredFigure& m : rescaled) {
         const auto c = find(m.name);
         if (!c) continue;
         const auto& figures = panelFigures();
@@ -333,7 +423,7 @@ std::vector<FigureSize> Page::fitPanel(const std::vector<MeasuredFigure>& measur
     std::vector<FigureSize> sizes;
     for (std::size_t i = 0; i < scales.size(); ++i) {
         if (scales[i] >= 1) continue;
-        sizes.push_back({drawn[i]->name, scales[i], boxAt(i, scales[i]).y - drawn[i]->box.y});
+        sizes.push_back({drawn[i]->name, scales[i], (boxAt(i, scales[i]).y - drawn[i]->box.y) / toWindow});
     }
     return sizes;
 }
@@ -352,6 +442,11 @@ PageUpdate Page::takeUpdate()
     }
     const AnswerBlock& a = answerBlock;
     if (touches({a.top, a.topUnit, a.sign, a.bottom, a.bottomUnit})) changed.insert(a.answer);
+    // A box's description follows its unit, the payment days' the due date.
+    for (const UnitOfBox& pair : unitsOfBoxes) {
+        if (changed.contains(pair.unit)) changed.insert(pair.box);
+    }
+    if (changed.contains(ctl::txtDueDate)) changed.insert(ctl::cboPaymentDays);
 
     PageUpdate update;
     update.controls.reserve(changed.size());
@@ -359,6 +454,7 @@ PageUpdate Page::takeUpdate()
     update.focus = objectName(controls_.focus());
     for (Message& m : platform_.takeMessages()) update.messages.push_back({withLineFeeds(m.text), m.icon});
     update.beeps = platform_.takeBeeps();
+    update.announcement = std::exchange(announcement_, {});
     return update;
 }
 

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "core/figure_fit.h"
+#include "core/form_design.h"
 #include "handlers/form_handlers.h"
 #include "page_controls.h"
 #include "page_platform.h"
@@ -40,7 +41,10 @@ struct ControlState {
     std::string text;                // text boxes
     int index = -1;                  // lists
     std::vector<std::string> items;  // lists
-    std::string description;         // the spoken sentence of a result label
+    // What a screen reader hears besides the name: a result label's
+    // sentence, a box's unit, the due date of the payment days.
+    std::string description;
+    bool described = false;  // the control has a description, empty or not
 };
 
 // A figure of the solution panel as the page drew it at its own size, in
@@ -55,7 +59,7 @@ struct MeasuredFigure {
 struct FigureSize {
     std::string name;
     double scale;
-    int lowered;
+    double lowered;  // in the page's pixels
 };
 
 struct PageUpdate {
@@ -63,6 +67,10 @@ struct PageUpdate {
     std::string focus;              // where the focus is after the event
     std::vector<Message> messages;  // line breaks as "\n"
     int beeps = 0;
+    // What a screen reader announces after the event, in order: the problem
+    // and the question after Problem, the question after New Question, the
+    // solution's sentences after See Solution. Empty for other events.
+    std::vector<std::string> announcement;
 };
 
 class Page {
@@ -101,9 +109,12 @@ public:
 
     // The solution panel's figures, and the sizes the shown ones are drawn
     // in so that none runs into another (core/figure_fit.h); only those
-    // drawn smaller than their own size are listed.
+    // drawn smaller than their own size are listed. The page measures in
+    // its own pixels, which are the window's when the panel is drawn
+    // `panelWidth` of them wide at the window's width, and larger with
+    // larger text.
     static std::vector<std::string> panelFigureNames();
-    std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured) const;
+    std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const;
 
     const PageControls& controls() const { return controls_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }
@@ -113,6 +124,13 @@ private:
     void moveFocus(Control to, bool byPointer = false);
     bool hasRoom(TextBoxRef box, std::size_t textLength) const;
     ControlState stateOf(Control c) const;
+    // The control the toolkit's focus chain reaches next from `from`: the
+    // tab order, wrapping, passing over what is hidden, disabled, no tab
+    // stop, or an option button not selected.
+    Control nextTabStop(Control from) const;
+    bool takesFocus(const ControlDesign& d) const;
+    bool isOnView(Control c) const;
+    std::vector<std::string> announcementAfter(Control button) const;
 
     PageControls controls_;
     PagePlatform platform_;
@@ -121,6 +139,7 @@ private:
     bool leaving_ = false;  // a focus-loss handler is running
     std::optional<Control> redirect_;
     bool clickAnswered_ = false;  // the last press was answered with a message
+    std::vector<std::string> announcement_;
 };
 
 }  // namespace cambrel::web

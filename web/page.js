@@ -40,6 +40,25 @@
     select.selectedIndex = c.index;
   }
 
+  // An input's description (its unit, the due date) is an unseen element
+  // that the input names with aria-describedby.
+  function describe(c) {
+    const spoken = byId(c.name + '-description');
+    if (spoken && 'description' in c && spoken.textContent !== c.description) spoken.textContent = c.description;
+  }
+
+  // The announcer says what the program announces, one paragraph a text;
+  // the texts stay in place so that a screen reader can read them again.
+  const announcer = byId('announcer');
+  function announce(texts) {
+    if (texts.length === 0) return;
+    announcer.replaceChildren(...texts.map((text) => {
+      const p = document.createElement('p');
+      p.textContent = text;
+      return p;
+    }));
+  }
+
   function draw(c) {
     const el = byId(c.name);
     switch (c.kind) {
@@ -50,9 +69,11 @@
         return;
       case 'textbox':
         if (el.value !== c.text) el.value = c.text;
+        describe(c);
         break;
       case 'list':
         drawList(el, c);
+        describe(c);
         break;
       case 'button':
         el.textContent = c.caption;
@@ -87,7 +108,7 @@
     const measured = figures.filter((el) => el.textContent !== '' && el.checkVisibility())
       .map((el) => ({ name: el.id, x: el.offsetLeft, y: el.offsetTop, width: el.offsetWidth, height: el.offsetHeight }));
     // Every size is read before any is changed: one layout, not one each.
-    const sizes = page.fitPanel(measured).map((size) => {
+    const sizes = page.fitPanel(measured, byId('fraSolution').offsetWidth).map((size) => {
       const style = getComputedStyle(byId(size.name));
       return { size: size, font: parseFloat(style.fontSize), line: parseFloat(style.lineHeight) };
     });
@@ -105,6 +126,7 @@
     for (const c of update.controls) draw(c);
     if (update.controls.length > 0) fitPanel();
     if (update.beeps > 0) beep(update.beeps);
+    announce(update.announcement);
     waiting.push(...update.messages);
     focusName = update.focus;
     if (!messageOpen && waiting.length > 0) {
@@ -417,24 +439,14 @@
     window.print();
   });
 
-  // --- Size ------------------------------------------------------------------
-
-  // The window keeps its size and proportions; on a narrower screen it is
-  // drawn smaller as a whole.
-  const designedWidth = parseFloat(getComputedStyle(form).width);
-  function fit() {
-    const scale = Math.min(1, document.documentElement.clientWidth / designedWidth);
-    form.style.zoom = String(scale);
-  }
-  window.addEventListener('resize', fit);
-  fit();
-
   // --- Start -------------------------------------------------------------------
 
   Module.onRuntimeInitialized = () => {
     page = new Module.Page();
     figures = Module.Page.panelFigureNames().map(byId);
     page.start();
+    form.removeAttribute('inert');
+    byId('loading').hidden = true;
     apply(page.takeUpdate());
     form.removeAttribute('aria-busy');
     status.ready = true;
@@ -442,5 +454,28 @@
     requestAnimationFrame(() => {
       status.shownAt = performance.now();
     });
+    keepForOffline();
   };
+
+  // The program could not be loaded or compiled: say so instead of the
+  // loading notice.
+  Module.onAbort = () => {
+    byId('loading').hidden = true;
+    byId('loadFailed').hidden = false;
+  };
+
+  // Served pages can be installed and keep their files for opening without
+  // the network; a page opened from a folder has them already (and may not
+  // read its manifest).
+  function keepForOffline() {
+    if (location.protocol === 'file:') return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if (!('serviceWorker' in navigator)) return;
+    navigator.serviceWorker.register('service-worker.js').catch(() => {
+      // Not kept (a private window, a refusing browser): the page works online.
+    });
+  }
 })();

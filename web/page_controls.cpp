@@ -58,6 +58,7 @@ void PageControls::setEnabled(ButtonRef button, bool enabled)
 {
     changed_.insert(button);
     MemoryControls::setEnabled(button, enabled);
+    if (!enabled && focus() == Control(button) && onFocusedDisabled) onFocusedDisabled(button);
 }
 
 void PageControls::selectOption(OptionRef option)

@@ -43,6 +43,9 @@ public:
     void markChanged(Control c) { changed_.insert(c); }
 
     std::function<void(Control)> onFocusRequest;
+    // The button that has the focus was disabled: the focus must move on,
+    // as a toolkit moves it.
+    std::function<void(Control)> onFocusedDisabled;
 
 private:
     std::set<Control> changed_;

@@ -139,7 +139,9 @@ TEST(PageClick, APressAnsweredWithAMessageIsNotCarriedOut)
         p.page.click(c.control);
         const PageUpdate u = p.page.takeUpdate();
         EXPECT_EQ(texts(u.messages), std::vector<std::string>{"Cannot Be Zero!"});
-        EXPECT_EQ(u.focus, c.control);
+        // Problem, carried out, disables itself and hands the focus on.
+        const bool handedOn = c.carriedOut && std::string(c.control) == "cmdProblem";
+        EXPECT_EQ(u.focus, handedOn ? "optTraders" : c.control);
         auto done = [&p, &c] {
             return std::string(c.control) == "cmdProblem" ? p.page.controls().isShown(ctl::fraProblem)
                                                           : p.page.controls().isSelected(ctl::optTreasurers);
@@ -239,6 +241,128 @@ TEST(PageUpdate, TheFirstUpdateHasEveryControlThenOnlyWhatChanged)
         }
     }
     EXPECT_TRUE(sawAnswer);
+}
+
+const ControlState* stateIn(const PageUpdate& u, const std::string& name)
+{
+    for (const ControlState& s : u.controls) {
+        if (s.name == name) return &s;
+    }
+    return nullptr;
+}
+
+// Problem disables itself while it has the focus: the focus moves on along
+// the tab order as the window's toolkit moves it, to the selected mode.
+TEST(PageFocus, ProblemHandsTheFocusOnToTheSelectedMode)
+{
+    for (const std::string mode : {"optTraders", "optTreasurers"}) {
+        SCOPED_TRACE(mode);
+        StartedPage p;
+        p.page.focusMoved(mode, true);
+        p.page.click(mode);
+        const std::string problem = mode == "optTraders" ? "cmdProblem" : "cmdProblem2";
+        p.page.focusMoved(problem, true);
+        p.page.click(problem);
+        const PageUpdate u = p.page.takeUpdate();
+        EXPECT_FALSE(p.page.controls().isEnabled(mode == "optTraders" ? ctl::cmdProblem : ctl::cmdProblem2));
+        EXPECT_EQ(u.focus, mode);
+        EXPECT_TRUE(u.messages.empty());
+    }
+}
+
+// What the page announces after each button, as the window does: the
+// texts on view after the click, nothing after any other event.
+TEST(PageAnnouncement, ProblemQuestionAndSolutionAreAnnouncedFromWhatIsOnView)
+{
+    StartedPage p;
+    p.page.focusMoved("cmdProblem", true);
+    p.page.click("cmdProblem");
+    const PageUpdate problem = p.page.takeUpdate();
+    ASSERT_EQ(problem.announcement.size(), 2U);
+    EXPECT_EQ(problem.announcement[0], p.page.controls().caption(ctl::lblProblem(0)));
+    EXPECT_EQ(problem.announcement[1], p.page.controls().caption(ctl::lblQuestion(0)));
+    EXPECT_NE(problem.announcement[0].find("importer"), std::string::npos);
+
+    p.page.focusMoved("cmdSolution", true);
+    p.page.click("cmdSolution");
+    const PageUpdate solution = p.page.takeUpdate();
+    ASSERT_FALSE(solution.announcement.empty());
+    EXPECT_EQ(solution.announcement.back(), "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds");
+    for (const std::string& sentence : solution.announcement)
+        EXPECT_EQ(sentence.find('\r'), std::string::npos);
+    EXPECT_EQ(solution.announcement.front(), "500,000 times 0.5 Pounds per US$ equals 250,000 Pounds");
+
+    p.page.focusMoved("cmdQuestion1", true);
+    p.page.click("cmdQuestion1");
+    const PageUpdate question = p.page.takeUpdate();
+    EXPECT_EQ(question.announcement,
+              std::vector<std::string>{p.page.controls().caption(ctl::lblQuestion(1))});
+
+    p.page.focusMoved("txtSpot", true);
+    EXPECT_TRUE(p.page.takeUpdate().announcement.empty());
+}
+
+// Boxes are described by their unit as it is said, the payment days by the
+// due date; both follow the change that moves them.
+TEST(PageDescription, UnitsAndTheDueDateDescribeTheirInputs)
+{
+    Page page{[] { return CalendarDate{1997, 4, 24}; }};
+    page.start();
+    const PageUpdate first = page.takeUpdate();
+    struct Case {
+        std::string name;
+        std::string description;
+    };
+    for (const Case& c : std::vector<Case>{{"txtSpot", "Pounds per US$"},
+                                           {"txtForward", "Pounds per US$"},
+                                           {"cboPaymentDays", "due 7/24/97"},
+                                           {"txtDepositRate1", ""}}) {
+        SCOPED_TRACE(c.name);
+        const ControlState* s = stateIn(first, c.name);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(s->described);
+        EXPECT_EQ(s->description, c.description);
+    }
+    EXPECT_FALSE(stateIn(first, "lblProblem_0")->described);
+
+    page.focusMoved("txtTodaysDate", false);
+    page.edited("txtTodaysDate", "1/31/97");
+    page.focusMoved("cboPaymentDays", false);
+    const PageUpdate moved = page.takeUpdate();
+    ASSERT_NE(stateIn(moved, "cboPaymentDays"), nullptr);
+    EXPECT_EQ(stateIn(moved, "cboPaymentDays")->description, "due 4/30/97");
+}
+
+// The page measures in its own pixels: with text twice as large the panel
+// and every figure are twice as wide, and the same figures are drawn at the
+// same share of their size, lowered twice as far.
+TEST(PageFit, LargerTextGivesTheSameFitInTheWindowsPixels)
+{
+    StartedPage p;
+    p.page.focusMoved("cmdProblem", true);
+    p.page.click("cmdProblem");
+    p.page.focusMoved("cmdSolution", true);
+    p.page.click("cmdSolution");
+    // Two figures of one row, the first running far into the second.
+    const ControlDesign& product = designOf(ctl::lblProduct1);
+    const ControlDesign& rate = designOf(ctl::lblRate);
+    const PixelBox first{pixelsOf(product.x) - 200, pixelsOf(product.y), pixelsOf(product.width) + 200, 13};
+    const PixelBox second{pixelsOf(rate.x), pixelsOf(rate.y), pixelsOf(rate.width), 13};
+    auto twice = [](PixelBox b) { return PixelBox{2 * b.x, 2 * b.y, 2 * b.width, 2 * b.height}; };
+    const double panel = pixelsOf(designOf(ctl::fraSolution).width);
+
+    const auto normal = p.page.fitPanel({{"lblProduct1", first}, {"lblRate", second}}, panel);
+    const auto larger =
+        p.page.fitPanel({{"lblProduct1", twice(first)}, {"lblRate", twice(second)}}, 2 * panel);
+    ASSERT_FALSE(normal.empty());
+    ASSERT_EQ(larger.size(), normal.size());
+    for (std::size_t i = 0; i < normal.size(); ++i) {
+        SCOPED_TRACE(normal[i].name);
+        EXPECT_EQ(larger[i].name, normal[i].name);
+        EXPECT_DOUBLE_EQ(larger[i].scale, normal[i].scale);
+        EXPECT_DOUBLE_EQ(larger[i].lowered, 2 * normal[i].lowered);
+        EXPECT_LT(normal[i].scale, 1);
+    }
 }
 
 }  // namespace

@@ -64,16 +64,25 @@ class _QuietHandler(http.server.SimpleHTTPRequestHandler):
 
     def do_GET(self):
         self.server.requests.append(self.path)
+        path = self.path.split("?")[0]
+        time.sleep(self.server.delays.get(path, 0))
+        if path in self.server.missing:
+            self.send_error(404)
+            return
         super().do_GET()
 
 
 class Site:
-    """A folder served on 127.0.0.1 at a free port."""
+    """A folder served on 127.0.0.1 at a free port; `delays` holds files
+    (by path) that it sends only after so many seconds, `missing` files it
+    answers with 404."""
 
-    def __init__(self, folder):
+    def __init__(self, folder, delays=None, missing=()):
         handler = functools.partial(_QuietHandler, directory=folder)
         self.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
         self.server.requests = []
+        self.server.delays = dict(delays or {})
+        self.server.missing = set(missing)
         self.url = "http://127.0.0.1:%d/" % self.server.server_address[1]
         self._thread = threading.Thread(target=self.server.serve_forever, daemon=True)
         self._thread.start()
@@ -89,6 +98,8 @@ class Site:
 
 class Chromium:
     """One headless chromium with one page, driven over its DevTools socket."""
+
+    name = "chromium"
 
     def __init__(self, width=1024, height=768):
         binary = shutil.which("chromium") or shutil.which("chromium-browser")
@@ -114,8 +125,7 @@ class Chromium:
         self.session = self._send("Target.attachToTarget", {"targetId": target, "flatten": True})["sessionId"]
         for domain in ("Page", "Runtime", "Network", "Log"):
             self.call(domain + ".enable")
-        self.call("Emulation.setDeviceMetricsOverride",
-                  {"width": width, "height": height, "deviceScaleFactor": 1, "mobile": False})
+        self.set_viewport(width, height)
 
     def _devtools_address(self):
         deadline = time.monotonic() + 30
@@ -179,6 +189,15 @@ class Chromium:
             time.sleep(0.02)
         raise AssertionError("timed out waiting for " + expression)
 
+    def set_viewport(self, width, height, scale=1):
+        """The page's viewport in CSS pixels, drawn at `scale` device pixels
+        each: 2 is what a browser zoom of 200 % does."""
+        self.call("Emulation.setDeviceMetricsOverride",
+                  {"width": width, "height": height, "deviceScaleFactor": scale, "mobile": False})
+
+    def requested_urls(self):
+        return [e["params"]["request"]["url"] for e in self.events if e.get("method") == "Network.requestWillBeSent"]
+
     def fix_clock(self, year, month, day):
         """Pages loaded from now on see this date as today (at 10:00 local
         time); returns what unfix_clock needs."""
@@ -233,7 +252,9 @@ class Chromium:
 
     def center_of(self, element_id):
         box = self.evaluate(
-            "(() => { const r = document.getElementById(%s).getBoundingClientRect();"
+            "(() => { const e = document.getElementById(%s);"
+            " e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+            " const r = e.getBoundingClientRect();"
             " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
             % json.dumps(element_id))
         if box[2] <= 0 or box[3] <= 0:
@@ -254,6 +275,20 @@ class Chromium:
         node = self.call("DOM.querySelector", {"nodeId": root, "selector": "#" + element_id})["nodeId"]
         ax = self.call("Accessibility.getPartialAXTree", {"nodeId": node, "fetchRelatives": False})["nodes"][0]
         return tuple(ax.get(key, {}).get("value") for key in ("role", "name", "description"))
+
+    def accessible_named(self, role, name):
+        """The ids of the elements the accessibility tree gives this role
+        and name."""
+        root = self.call("DOM.getDocument", {})["root"]["nodeId"]
+        nodes = self.call("Accessibility.queryAXTree", {"nodeId": root, "accessibleName": name, "role": role})["nodes"]
+        ids = []
+        for node in nodes:
+            if "backendDOMNodeId" not in node:
+                continue
+            described = self.call("DOM.describeNode", {"backendNodeId": node["backendDOMNodeId"]})["node"]
+            attributes = described.get("attributes", [])
+            ids.append(dict(zip(attributes[::2], attributes[1::2])).get("id"))
+        return ids
 
     def drop(self, element_id, text):
         """Drags a text from outside the page onto the element and drops it."""

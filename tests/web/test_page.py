@@ -1,19 +1,22 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 Cambrel developers
 # SPDX-License-Identifier: MIT
-"""The browser edition in a real browser: headless chromium, real keys and
-clicks over the DevTools protocol (cdp.py), the page served from a folder
-built by scripts/web.
+"""The browser edition in a real browser: headless chromium over the
+DevTools protocol (cdp.py) or headless firefox-esr over WebDriver BiDi
+(bidi.py), real keys and clicks, the page served from a folder built by
+scripts/web.
 
-Usage: test_page.py SITE_FOLDER [unittest arguments]
+Usage: test_page.py SITE_FOLDER [--browser chromium|firefox] [unittest arguments]
 """
 
 import datetime
+import functools
 import json
 import os
 import sys
 import unittest
 
+import bidi
 import cdp
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -21,6 +24,7 @@ EXAMPLES = os.path.join(HERE, "..", "data", "worked_examples.json")
 SITE = None
 SITE_FOLDER = None
 BROWSER = None
+BROWSER_NAME = "chromium"
 
 ENTER_CHAIN = ["txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
                "cboExporter", "cboImporter", "txtDepositRate2", "txtDepositRate1", "txtDepositRate2"]
@@ -28,6 +32,22 @@ ENTER_CHAIN = ["txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtE
 
 def js(value):
     return json.dumps(value)
+
+
+def chromium_only(why):
+    """For what only the DevTools protocol can do; `why` says what. (The
+    browser is known once the tests run, not when they are defined.)"""
+    def only(test):
+        @functools.wraps(test)
+        def run(self, *args):
+            if BROWSER_NAME != "chromium":
+                self.skipTest("chromium only: " + why)
+            return test(self, *args)
+        return run
+    return only
+
+
+READY = "window.cambrel && window.cambrel.ready && document.readyState === 'complete'"
 
 
 def today_text():
@@ -40,10 +60,9 @@ class PageTest(unittest.TestCase):
 
     def setUp(self):
         self.b = BROWSER
-        self.b.call("Emulation.setDeviceMetricsOverride",
-                    {"width": 1024, "height": 768, "deviceScaleFactor": 1, "mobile": False})
+        self.b.set_viewport(1024, 768)
         self.b.navigate(SITE.url)
-        self.b.wait_for("window.cambrel && window.cambrel.ready && document.readyState === 'complete'")
+        self.b.wait_for(READY)
         self.assertEqual(self.messages_open(), False)
 
     # --- Reading the page ------------------------------------------------
@@ -250,16 +269,21 @@ class KeyRules(PageTest):
         self.assertTrue(self.on_screen("lblQuestion_1"))
         self.b.key("Enter")
         self.assertTrue(self.on_screen("lblQuestion_2"))
-        # Held down: the repeats press nothing more.
-        self.b.call("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
-                                               "windowsVirtualKeyCode": 13, "text": "\r", "autoRepeat": True})
-        self.b.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
-                                               "windowsVirtualKeyCode": 13})
-        self.assertTrue(self.on_screen("lblQuestion_2"))
         self.b.key("Tab")
         self.assertEqual(self.focus(), "cmdSolution")
         self.b.key("Enter")
         self.assertTrue(self.on_screen("fraSolution"))
+
+    @chromium_only("a key held down (autoRepeat) is a DevTools input event")
+    def test_a_held_enter_presses_once(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdQuestion1")
+        self.assertTrue(self.on_screen("lblQuestion_1"))
+        self.b.call("Input.dispatchKeyEvent", {"type": "keyDown", "key": "Enter", "code": "Enter",
+                                               "windowsVirtualKeyCode": 13, "text": "\r", "autoRepeat": True})
+        self.b.call("Input.dispatchKeyEvent", {"type": "keyUp", "key": "Enter", "code": "Enter",
+                                               "windowsVirtualKeyCode": 13})
+        self.assertTrue(self.on_screen("lblQuestion_1"))
 
     def test_a_click_answered_with_a_message_is_not_carried_out(self):
         for target, done in (("cmdProblem", "fraProblem.checkVisibility()"),
@@ -277,6 +301,7 @@ class KeyRules(PageTest):
                 self.no_messages(lambda: self.b.click(target))
                 self.assertTrue(self.b.evaluate(done))
 
+    @chromium_only("text inserted as an input method commits it")
     def test_text_arriving_without_typing_meets_the_key_rules(self):
         # An input method's commit (or a paste) of several characters at once.
         self.type_over("txtSpot", "")
@@ -286,6 +311,7 @@ class KeyRules(PageTest):
         self.assertEqual(self.beeps(), 2)
         self.assertEqual(self.b.evaluate("[txtSpot.selectionStart, txtSpot.selectionEnd]"), [5, 5])
 
+    @chromium_only("a clipboard set from outside the page")
     def test_paste_goes_through_the_key_rules_and_ctrl_v_is_refused(self):
         BROWSER.set_clipboard(SITE.url.rstrip("/"), "3a4.5")
         self.b.click("txtExSpot")
@@ -298,6 +324,7 @@ class KeyRules(PageTest):
         self.assertEqual(self.text("txtExSpot"), "0.51345")
         self.assertEqual(self.beeps(), 3)
 
+    @chromium_only("an input method's composition")
     def test_an_input_methods_commit_meets_the_key_rules(self):
         self.b.click("txtSpot")
         self.b.key("End")
@@ -307,6 +334,7 @@ class KeyRules(PageTest):
         self.assertEqual(self.beeps(), 1)
         self.assertEqual(self.b.evaluate("[txtSpot.selectionStart, txtSpot.selectionEnd]"), [5, 5])
 
+    @chromium_only("a text dragged in from outside the page")
     def test_only_the_box_being_edited_takes_a_drop(self):
         self.b.click("txtSpot")
         self.b.drop("txtForward", "12")
@@ -442,13 +470,17 @@ class Modes(PageTest):
         self.assertEqual(self.caption("lblSalePrice"), "Sale Price:")
         self.assertFalse(self.on_screen("fraProblem"))
 
+    @chromium_only("descriptions are read from the DevTools accessibility tree")
     def test_what_a_screen_reader_is_told(self):
         self.b.call("Accessibility.enable")
         self.b.click("cmdProblem")
         self.b.click("cmdSolution")
         # element -> role, name, description
         expected = {
-            "txtSpot": ("textbox", "Spot Rate:", None),
+            "txtSpot": ("textbox", "Spot Rate:", "Pounds per US$"),
+            "txtPrice": ("textbox", "Sale Price:", "US$s"),
+            "cboPaymentDays": ("combobox", "Number of DAYS Before Payment is Due:",
+                               "due " + self.text("txtDueDate")),
             "txtDepositRate1": ("textbox", "Britain:", "Annual Deposit Rates:"),
             "cboExporter": ("combobox", "Exporter:", None),
             "optTraders": ("radio", "for TRADERS", None),
@@ -467,6 +499,73 @@ class Modes(PageTest):
         self.b.key("Tab")
         self.assertEqual(self.b.accessible("messageBox"), ("alertdialog", "Cambrel", "Cannot Be Zero!"))
         self.messages_during(lambda: None)
+
+
+class ScreenReaders(PageTest):
+    """What a screen reader finds, in either browser's accessibility tree."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.clock = BROWSER.fix_clock(1997, 4, 24)
+
+    @classmethod
+    def tearDownClass(cls):
+        BROWSER.unfix_clock(cls.clock)
+
+    def description(self, element_id):
+        return self.b.evaluate("(e => e ? e.textContent : null)(document.getElementById("
+                               "document.getElementById(%s).getAttribute('aria-describedby')))" % js(element_id))
+
+    def announced(self):
+        return self.b.evaluate("[...announcer.children].map(p => p.textContent)")
+
+    def test_boxes_are_named_and_described_by_their_units(self):
+        # element, role, name, description
+        cases = [
+            ("txtSpot", "textbox", "Spot Rate:", "Pounds per US$"),
+            ("txtExSpot", "textbox", "Expected Spot:", "Pounds per US$"),
+            ("txtPrice", "textbox", "Sale Price:", "US$s"),
+            ("cboPaymentDays", "combobox", "Number of DAYS Before Payment is Due:", "due 7/24/97"),
+            ("txtDepositRate2", "textbox", "US:", "Annual Deposit Rates:"),
+        ]
+        for element, role, name, description in cases:
+            with self.subTest(element):
+                self.assertIn(element, self.b.accessible_named(role, name))
+                self.assertEqual(self.description(element), description)
+        # A new date moves the description with the due date; a new country
+        # the unit, and the mode the name.
+        self.type_over("txtTodaysDate", "1/31/97")
+        self.b.key("Tab")
+        self.assertEqual(self.description("cboPaymentDays"), "due 4/30/97")
+        self.b.click("optTreasurers")
+        self.assertIn("txtPrice", self.b.accessible_named("textbox", "Funds:"))
+
+    def test_the_live_region_carries_the_announcements(self):
+        self.assertIn("announcer", self.b.accessible_named("status", ""))
+        self.assertEqual(self.announced(), [])
+        self.b.click("cmdProblem")
+        # The Problem button takes itself out of the tab order: the focus
+        # goes where the window's toolkit sends it, to the selected mode.
+        self.assertEqual(self.focus(), "optTraders")
+        self.assertEqual(self.announced(), [self.caption("lblProblem_0"), self.caption("lblQuestion_0")])
+        self.assertIn("British importer", self.announced()[0])
+        self.b.click("cmdQuestion1")
+        self.assertEqual(self.announced(), [self.caption("lblQuestion_1")])
+        self.b.click("cmdQuestion1")
+        self.b.click("cmdQuestion1")
+        self.b.click("cmdQuestion1")
+        self.b.click("cmdSolution")
+        self.assertEqual(self.announced(), ["500,000 times 0.5 Pounds per US$ equals 250,000 Pounds",
+                                            "250,000 times 0.05 divided by 360/ 90 equals 3,125 Pounds",
+                                            "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds"])
+        # Edits and other keys announce nothing new; the sentences stay to be
+        # read again.
+        self.type_over("txtSpot", "0.6")
+        self.b.key("Tab")
+        self.assertEqual(len(self.announced()), 3)
+        # The answer label describes itself by its sentence as it stands.
+        self.assertEqual(self.value("lblAnswer", "getAttribute('aria-description')"),
+                         "300,000 Pounds plus 3750 Pounds equals 303,750 Pounds")
 
 
 class Window(PageTest):
@@ -508,16 +607,99 @@ class Window(PageTest):
         self.b.key("Tab")
         self.assertEqual([f[0] for f in self.figures() if f[5]], [])
 
-    def test_narrow_screen_scales_the_window(self):
-        self.b.call("Emulation.setDeviceMetricsOverride",
-                    {"width": 500, "height": 700, "deviceScaleFactor": 1, "mobile": False})
-        self.b.wait_for("Math.abs(clientArea.getBoundingClientRect().width - 500) < 1")
-        size = self.b.evaluate("(r => [r.width, r.height])(clientArea.getBoundingClientRect())")
-        self.assertAlmostEqual(size[1], 494 * 500 / 777, delta=1)
-        # Clicks still land on the control drawn there.
-        self.b.click("txtSpot")
-        self.assertEqual(self.focus(), "txtSpot")
+    def text_height(self, element_id):
+        """How tall the element's text is drawn, in device pixels."""
+        return self.b.evaluate(
+            "(() => { const r = document.createRange(); r.selectNodeContents(document.getElementById(%s));"
+            " return r.getBoundingClientRect().height * devicePixelRatio; })()" % js(element_id))
 
+    def test_zoom_enlarges_the_text(self):
+        # A browser zoom of 200 %: half as many CSS pixels, each drawn twice
+        # as large. The page must not shrink itself back.
+        normal = [self.text_height(e) for e in ("Label5", "optTraders-caption", "Label8")]
+        self.b.set_viewport(512, 384, 2)
+        self.b.wait_for("innerWidth === 512")
+        zoomed = [self.text_height(e) for e in ("Label5", "optTraders-caption", "Label8")]
+        for before, after in zip(normal, zoomed):
+            self.assertAlmostEqual(after / before, 2, delta=0.05)
+        # Still the program: a click lands on the control drawn there.
+        self.b.click("txtPrice")
+        self.assertEqual(self.focus(), "txtPrice")
+
+    def box_of(self, element_id):
+        return self.b.evaluate("(r => [r.left, r.top, r.right, r.bottom])"
+                               "(document.getElementById(%s).getBoundingClientRect())" % js(element_id))
+
+    def assert_one_column_with_nothing_cut_off(self, width):
+        """The frames one under another in reading order, the page never
+        scrolling sideways, only a frame wider than the screen scrolling
+        inside its band, and every control inside what its band shows or
+        scrolls to."""
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        frames = ["fraParameters1", "fraProblem", "fraQuestion", "fraSolution", "Label8"]
+        boxes = [self.box_of(f) for f in frames]
+        for above, below in zip(boxes, boxes[1:]):
+            self.assertLessEqual(above[3], below[1])
+        lefts = [box[0] + self.b.evaluate("document.scrollingElement.scrollLeft") for box in boxes]
+        self.assertEqual(max(lefts) - min(lefts), 0, lefts)
+        self.assertLessEqual(self.b.evaluate("document.documentElement.scrollWidth"), width)
+        bands = self.b.evaluate("[...document.querySelectorAll('.band')].filter(b => b.checkVisibility())"
+                                ".map(b => [[...b.children].map(c => c.id), b.clientWidth, b.scrollWidth])")
+        wide = [b[0] for b in bands if b[2] > b[1]]
+        self.assertEqual(len(wide), 2, bands)
+        self.assertIn("fraParameters1", wide[0])
+        self.assertIn("fraSolution", wide[1])
+        cut = self.b.evaluate(
+            "[...document.querySelectorAll('.band')].flatMap(band => {"
+            " const b = band.getBoundingClientRect();"
+            " return [...band.querySelectorAll('.label, .textbox, .list, .button, .option')]"
+            "  .filter(e => e.checkVisibility())"
+            "  .filter(e => { const r = e.getBoundingClientRect();"
+            "   return r.left - b.left + band.scrollLeft < -0.5 ||"
+            "    r.right - b.left + band.scrollLeft > band.scrollWidth + 0.5 ||"
+            "    r.top < b.top - 0.5 || r.bottom > b.bottom + 0.5; })"
+            "  .map(e => e.id); })")
+        self.assertEqual(cut, [])
+        # The controls far to the right are reached and work.
+        self.type_over("txtDepositRate1", "0.06")
+        self.b.key("Tab")
+        self.assertEqual(self.caption("lblDeposit"), "0.06")
+
+    def test_a_narrow_screen_reads_the_frames_in_one_column(self):
+        self.b.set_viewport(320, 700)
+        self.b.wait_for("innerWidth === 320")
+        self.assert_one_column_with_nothing_cut_off(320)
+        # Each frame keeps the window's layout inside.
+        self.assertEqual(self.b.evaluate(
+            "(() => { const f = fraParameters1.getBoundingClientRect(), r = txtSpot.getBoundingClientRect();"
+            " return [r.left - f.left, r.top - f.top, r.width, r.height]; })()"), [280, 24, 57, 25])
+
+    @chromium_only("the browser's standard text size is a DevTools setting")
+    def test_larger_text_enlarges_the_window_and_nothing_is_lost(self):
+        sizes = "['Label5', 'optTraders-caption', 'Label8', 'messageText'].map(" \
+            "n => parseFloat(getComputedStyle(document.getElementById(n)).fontSize))"
+        self.assertEqual(self.b.evaluate(sizes), [11, 11, 11, 11])
+        self.b.call("Page.setFontSizes", {"fontSizes": {"standard": 32, "fixed": 26}})
+        try:
+            self.setUp()
+            self.assertEqual(self.b.evaluate(sizes), [22, 22, 22, 22])
+            # The boxes grow with their text: the window no longer fits 1024
+            # pixels and is read as one column.
+            self.assertEqual(self.b.evaluate("txtSpot.getBoundingClientRect().width"), 114)
+            self.assert_one_column_with_nothing_cut_off(1024)
+        finally:
+            self.b.call("Page.setFontSizes", {"fontSizes": {"standard": 16, "fixed": 13}})
+
+    def test_the_window_size_looks_as_designed(self):
+        # Wide enough for the window: no band is a box of its own.
+        self.assertEqual(self.b.evaluate("getComputedStyle(document.querySelector('.band')).display"), "contents")
+        area = self.box_of("clientArea")
+        origin = [area[0], area[1], area[0], area[1]]
+        self.assertEqual([a - b for a, b in zip(self.box_of("fraProblemType"), origin)], [24, 24, 24 + 169, 24 + 81])
+        self.assertEqual(self.box_of("Label8")[1] - area[1], 480)
+
+    @chromium_only("print media emulation")
     def test_print_shows_exactly_the_window(self):
         self.b.call("Emulation.setEmulatedMedia", {"media": "print"})
         try:
@@ -568,8 +750,10 @@ class Window(PageTest):
         self.b.key("Tab")
         requested = sorted(set(r.split("?")[0] for r in SITE.requests))
         self.assertTrue(set(requested) <= {"/", "/index.html", "/style.css", "/cambrel.js", "/cambrel.wasm",
-                                           "/cambrel-32.png"}, requested)
-        urls = [e["params"]["request"]["url"] for e in self.b.events if e.get("method") == "Network.requestWillBeSent"]
+                                           "/cambrel-32.png", "/cambrel.svg", "/manifest.webmanifest",
+                                           "/service-worker.js"}, requested)
+        # (Firefox reports the icon it hands on internally as a data: URL.)
+        urls = [u for u in self.b.requested_urls() if not u.startswith("data:")]
         self.assertTrue(urls)
         self.assertTrue(all(u.startswith(SITE.url) for u in urls), urls)
         self.assertEqual(self.b.evaluate("document.cookie"), "")
@@ -587,22 +771,112 @@ class FromAFolder(unittest.TestCase):
     def test_the_page_works_from_file_urls(self):
         b = BROWSER
         b.navigate("file://" + os.path.abspath(os.path.join(SITE_FOLDER, "index.html")))
-        b.wait_for("window.cambrel && window.cambrel.ready && document.readyState === 'complete'")
+        b.wait_for(READY)
         b.click("cmdProblem")
         b.click("cmdSolution")
         self.assertEqual(b.evaluate("lblAnswer.textContent"), "253,125 Pounds")
         self.assertEqual(b.complaints(), [])
+        # No service worker there: the folder holds the files already.
+        self.assertEqual(b.evaluate("'serviceWorker' in navigator ? navigator.serviceWorker.controller : null"),
+                         None)
+
+
+class Loading(unittest.TestCase):
+    """Each test on a server of its own: a new origin, with nothing kept."""
+
+    def setUp(self):
+        self.b = BROWSER
+        self.b.set_viewport(1024, 768)
+
+    def test_until_the_program_runs_nothing_looks_usable(self):
+        site = cdp.Site(SITE_FOLDER, delays={"/cambrel.wasm": 1.5})
+        try:
+            self.b.navigate(site.url)
+            self.b.wait_for("document.readyState !== 'loading' && !!document.getElementById('loading')")
+            self.assertEqual(self.b.evaluate("loading.checkVisibility() && loading.textContent"), "Loading Cambrel…")
+            self.assertEqual(self.b.evaluate("loading.getAttribute('role')"), "status")
+            # No control is drawn or can take the focus or a key.
+            self.assertTrue(self.b.evaluate("Form1.inert"))
+            self.assertEqual(self.b.evaluate(
+                "[...Form1.querySelectorAll('input, select, button')].filter(e => e.checkVisibility("
+                "{visibilityProperty: true})).length"), 0)
+            spot = self.b.evaluate("(r => [r.left + r.width / 2, r.top + r.height / 2])"
+                                   "(txtSpot.getBoundingClientRect())")
+            self.b.click_at(*spot)
+            self.b.type("7")
+            self.assertEqual(self.b.evaluate("Form1.contains(document.activeElement)"), False)
+            self.assertEqual(self.b.evaluate("txtSpot.value"), "")
+            self.b.wait_for(READY, timeout=20)
+            self.assertFalse(self.b.evaluate("loading.checkVisibility()"))
+            self.assertFalse(self.b.evaluate("Form1.inert"))
+            self.assertEqual(self.b.evaluate("document.activeElement.id"), "optTraders")
+            self.assertEqual(self.b.complaints(), [])
+        finally:
+            site.close()
+
+    def test_a_program_that_cannot_load_says_so(self):
+        site = cdp.Site(SITE_FOLDER, missing={"/cambrel.wasm"})
+        try:
+            self.b.navigate(site.url)
+            self.b.wait_for("loadFailed.checkVisibility()")
+            self.assertEqual(self.b.evaluate("loadFailed.textContent"),
+                             "Cambrel could not start. Reload the page to try again.")
+            self.assertFalse(self.b.evaluate("loading.checkVisibility()"))
+            self.assertTrue(self.b.evaluate("Form1.inert"))
+        finally:
+            site.close()
+
+    def test_after_one_visit_the_page_opens_offline(self):
+        site = cdp.Site(SITE_FOLDER)
+        url = site.url
+        try:
+            self.b.navigate(url)
+            self.b.wait_for(READY)
+            self.b.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                            timeout=20)
+            manifest = self.b.evaluate("fetch('manifest.webmanifest').then(r => r.json())")
+            self.assertEqual(manifest["name"], "Cambrel")
+            self.assertEqual(manifest["display"], "standalone")
+            self.assertTrue(manifest["icons"])
+        finally:
+            site.close()
+        # The server is gone: the page comes from what the browser kept.
+        self.b.navigate(url)
+        self.b.wait_for(READY, timeout=20)
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.assertEqual(self.b.evaluate("lblAnswer.textContent"), "253,125 Pounds")
+        self.assertEqual(self.b.complaints(), [])
+
+    @chromium_only("installability is reported by the DevTools protocol")
+    def test_the_page_can_be_installed(self):
+        site = cdp.Site(SITE_FOLDER)
+        try:
+            self.b.navigate(site.url)
+            self.b.wait_for(READY)
+            self.b.wait_for("navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller)",
+                            timeout=20)
+            self.assertEqual(self.b.call("Page.getInstallabilityErrors")["installabilityErrors"], [])
+        finally:
+            site.close()
 
 
 def main():
-    global SITE, SITE_FOLDER, BROWSER
-    if len(sys.argv) < 2 or not os.path.isfile(os.path.join(sys.argv[1], "index.html")):
-        sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) [unittest arguments]")
-    SITE_FOLDER = sys.argv[1]
+    global SITE, SITE_FOLDER, BROWSER, BROWSER_NAME
+    args = sys.argv[1:]
+    if "--browser" in args:
+        at = args.index("--browser")
+        BROWSER_NAME = args[at + 1] if at + 1 < len(args) else ""
+        del args[at:at + 2]
+    if BROWSER_NAME not in ("chromium", "firefox") or not args or \
+            not os.path.isfile(os.path.join(args[0], "index.html")):
+        sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) [--browser chromium|firefox]"
+                 " [unittest arguments]")
+    SITE_FOLDER = args[0]
     SITE = cdp.Site(SITE_FOLDER)
-    BROWSER = cdp.Chromium()
+    BROWSER = cdp.Chromium() if BROWSER_NAME == "chromium" else bidi.Firefox()
     try:
-        unittest.main(argv=[sys.argv[0]] + sys.argv[2:], verbosity=2)
+        unittest.main(argv=[sys.argv[0]] + args[1:], verbosity=2)
     finally:
         BROWSER.close()
         SITE.close()
