@@ -6,6 +6,7 @@
 
 #include "core/numbers.h"
 #include "service/answer_reading.h"
+#include "service/exact_steps.h"
 
 namespace cambrel {
 namespace {
@@ -182,184 +183,348 @@ struct ScenarioChange {
 
 struct MistakeRule {
     MistakeInfo info;
-    std::optional<ScenarioChange> change;
+    StepChange steps;  // the exact steps with the one step changed
+    // The window's figure of the mistake, where it has one: a scenario, or
+    // worked from the captions.
+    std::optional<ScenarioChange> change = std::nullopt;
     Figures (*work)(const Shown&) = nullptr;
 };
 
 constexpr std::string_view fullYearText = "360";
 
+// ---- The inputs a mistake takes for others ----------------------------------
+
+void importerRateFromExporter(ExactInputs& in)
+{
+    in.importerRate = in.exporterRate;
+}
+void exporterRateFromImporter(ExactInputs& in)
+{
+    in.exporterRate = in.importerRate;
+}
+void daysOfFullYear(ExactInputs& in)
+{
+    in.days = 360;
+}
+void forwardFromSpot(ExactInputs& in)
+{
+    in.forward = in.spot;
+}
+void spotFromForward(ExactInputs& in)
+{
+    in.spot = in.forward;
+}
+void spotFromExpectedSpot(ExactInputs& in)
+{
+    in.spot = in.expectedSpot;
+}
+void expectedSpotFromSpot(ExactInputs& in)
+{
+    in.expectedSpot = in.spot;
+}
+void expectedSpotFromForward(ExactInputs& in)
+{
+    in.expectedSpot = in.forward;
+}
+void forwardFromExpectedSpot(ExactInputs& in)
+{
+    in.forward = in.expectedSpot;
+}
+void ratesInPercent(ExactInputs& in)
+{
+    in.importerRate *= 100;
+    in.exporterRate *= 100;
+}
+
 std::vector<MistakeRule> buildRules()
 {
     using M = Mode;
+    using S = Shape;
     const auto rateFromExporter = ScenarioChange{Field::importerRate, &Scenario::exporterRate, {}};
     const auto rateFromImporter = ScenarioChange{Field::exporterRate, &Scenario::importerRate, {}};
     const auto fullYear = ScenarioChange{Field::days, nullptr, fullYearText};
-    const auto forwardFromSpot = ScenarioChange{Field::forward, &Scenario::spot, {}};
+    const auto forwardIsSpot = ScenarioChange{Field::forward, &Scenario::spot, {}};
+    const StepChange asWorkedIn365{nullptr, S::asWorked, 365};
+    const char* const traderRateInPercent =
+        "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 2 of the "
+        "solution).";
+    const char* const traderSignTurned =
+        "You turned the sign: the net cost is what he pays (the answer box of the solution).";
     return {
         // Trader a): pay today.
         {{M::Traders, 0, "lostInterestLeftOut",
           "You left out the interest he loses by paying today: row 2 of the solution."},
+         {nullptr, S::bottomLeftOut},
          {},
          answerTopOnly},
         {{M::Traders, 0, "exporterRate",
           "You used the exporter's deposit rate: the money he pays today would have earned the importer's "
           "rate at home (row 2 of the solution)."},
+         {importerRateFromExporter},
          rateFromExporter},
         {{M::Traders, 0, "fullYear",
           "You took a full year of interest: he loses it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
+         {daysOfFullYear},
          fullYear},
         {{M::Traders, 0, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
+         asWorkedIn365,
          {},
          payTodayYear365},
         {{M::Traders, 0, "quoteInverted",
           "You divided by the spot rate: it gives the importer's currency for one unit of the exporter's, "
           "so multiply the price by it (row 1 of the solution)."},
+         {nullptr, S::quoteInverted},
          {},
          payTodayQuoteInverted},
         {{M::Traders, 0, "lostInterestSubtracted",
           "You subtracted the lost interest: paying today costs the amount and the interest he gives up, "
           "so add them (the answer box of the solution)."},
+         {nullptr, S::bottomSubtracted},
          {},
          answerSubtractsBottom},
         {{M::Traders, 0, "forwardForSpot",
           "You used the forward rate: paying today, he buys at today's spot rate (row 1 of the solution)."},
+         {spotFromForward},
          ScenarioChange{Field::spot, &Scenario::forward, {}}},
+        {{M::Traders, 0, "expectedSpotForSpot",
+          "You used the expected spot rate: paying today, he buys at today's spot rate (row 1 of the "
+          "solution)."},
+         {spotFromExpectedSpot}},
+        {{M::Traders, 0, "rateInPercent", traderRateInPercent}, {ratesInPercent}},
+        {{M::Traders, 0, "signTurned", traderSignTurned}, {nullptr, S::signTurned}},
 
         // Trader b): wait and pay at the expected spot rate.
         {{M::Traders, 1, "interestGainsLeftOut",
           "You left out the interest he earns while he waits: row 2 of the solution."},
+         {nullptr, S::bottomLeftOut},
          {},
          answerTopOnly},
         {{M::Traders, 1, "interestGainsAdded",
           "You added the interest gains: he earns them while he waits, so subtract them (the answer box "
           "of the solution)."},
+         {nullptr, S::bottomAdded},
          {},
          answerAddsBottom},
         {{M::Traders, 1, "spotForExpectedSpot",
           "You used today's spot rate: he pays on the due date, at the expected spot rate (row 1 of the "
           "solution)."},
+         {expectedSpotFromSpot},
          ScenarioChange{Field::expectedSpot, &Scenario::spot, {}}},
         {{M::Traders, 1, "exporterRate",
           "You used the exporter's deposit rate: his money waits at home and earns the importer's rate "
           "(row 2 of the solution)."},
+         {importerRateFromExporter},
          rateFromExporter},
         {{M::Traders, 1, "fullYear",
           "You took a full year of interest: he earns it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
+         {daysOfFullYear},
          fullYear},
         {{M::Traders, 1, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
+         asWorkedIn365,
          {},
          waitYear365},
+        {{M::Traders, 1, "quoteInverted",
+          "You divided by the expected spot rate: it gives the importer's currency for one unit of the "
+          "exporter's, so multiply the price by it (row 1 of the solution)."},
+         {nullptr, S::quoteInverted}},
+        {{M::Traders, 1, "forwardForExpectedSpot",
+          "You used the forward rate: waiting without a contract, he pays at the expected spot rate (row 1 "
+          "of the solution)."},
+         {expectedSpotFromForward}},
+        {{M::Traders, 1, "discounted",
+          "You discounted the amount at his deposit rate: his money earns interest while he waits, so "
+          "subtract the interest on the amount of row 1 (row 2 of the solution)."},
+         {nullptr, S::discounted}},
+        {{M::Traders, 1, "rateInPercent", traderRateInPercent}, {ratesInPercent}},
+        {{M::Traders, 1, "signTurned", traderSignTurned}, {nullptr, S::signTurned}},
 
         // Trader c): buy today, deposit abroad, sell the interest forward.
         {{M::Traders, 2, "importerRateAbroad",
           "You used the importer's deposit rate: the money is deposited in the exporter's country and "
           "earns its rate (row 2 of the solution)."},
+         {exporterRateFromImporter},
          rateFromImporter},
         {{M::Traders, 2, "interestAtSpot",
           "You converted the interest at the spot rate: it is sold forward, at the forward rate (row 3 of "
           "the solution)."},
-         forwardFromSpot},
+         {forwardFromSpot},
+         forwardIsSpot},
         {{M::Traders, 2, "interestNotConverted",
           "You subtracted the interest in the exporter's currency: convert it at the forward rate first "
           "(row 3 of the solution)."},
+         {nullptr, S::interestNotConverted},
          {},
          moneyMarketNotConverted},
         {{M::Traders, 2, "interestLeftOut",
           "You left out the interest the deposit abroad earns: rows 2 and 3 of the solution."},
+         {nullptr, S::bottomLeftOut},
          {},
          answerTopOnly},
         {{M::Traders, 2, "fullYear",
           "You took a full year of interest: the deposit earns it for the days until payment only, the "
           "rate times days/360 (row 2 of the solution)."},
+         {daysOfFullYear},
          fullYear},
         {{M::Traders, 2, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
+         asWorkedIn365,
          {},
          moneyMarketYear365},
+        {{M::Traders, 2, "textbookHedge",
+          "You worked the textbook money-market hedge, the price discounted at the exporter's rate and "
+          "bought at spot: here he buys the whole price today and sells its interest forward (rows 2 and 3 "
+          "of the solution)."},
+         {nullptr, S::textbookHedge}},
+        {{M::Traders, 2, "quoteInverted",
+          "You divided by the spot and forward rates: each gives the importer's currency for one unit of "
+          "the exporter's, so multiply by them (rows 1 and 3 of the solution)."},
+         {nullptr, S::quoteInverted}},
+        {{M::Traders, 2, "rateInPercent", traderRateInPercent}, {ratesInPercent}},
+        {{M::Traders, 2, "signTurned", traderSignTurned}, {nullptr, S::signTurned}},
 
         // Trader d): forward cover.
         {{M::Traders, 3, "spotForForward",
           "You used the spot rate: with a forward contract he buys at the forward rate (row 1 of the "
           "solution)."},
-         forwardFromSpot},
+         {forwardFromSpot},
+         forwardIsSpot},
         {{M::Traders, 3, "interestGainsLeftOut",
           "You left out the interest he earns until payment: row 2 of the solution."},
+         {nullptr, S::bottomLeftOut},
          {},
          answerTopOnly},
         {{M::Traders, 3, "interestGainsAdded",
           "You added the interest gains: he earns them until payment, so subtract them (the answer box of "
           "the solution)."},
+         {nullptr, S::bottomAdded},
          {},
          answerAddsBottom},
         {{M::Traders, 3, "exporterRate",
           "You used the exporter's deposit rate: his money stays at home and earns the importer's rate "
           "(row 2 of the solution)."},
+         {importerRateFromExporter},
          rateFromExporter},
         {{M::Traders, 3, "fullYear",
           "You took a full year of interest: he earns it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
+         {daysOfFullYear},
          fullYear},
         {{M::Traders, 3, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
+         asWorkedIn365,
          {},
          forwardYear365},
+        {{M::Traders, 3, "expectedSpotForForward",
+          "You used the expected spot rate: with a forward contract he buys at the forward rate (row 1 of "
+          "the solution)."},
+         {forwardFromExpectedSpot}},
+        {{M::Traders, 3, "quoteInverted",
+          "You divided by the forward rate: it gives the importer's currency for one unit of the "
+          "exporter's, so multiply the price by it (row 1 of the solution)."},
+         {nullptr, S::quoteInverted}},
+        {{M::Traders, 3, "discounted",
+          "You discounted the amount at his deposit rate: his money earns interest until payment, so "
+          "subtract the interest on the amount of row 1 (row 2 of the solution)."},
+         {nullptr, S::discounted}},
+        {{M::Traders, 3, "rateInPercent", traderRateInPercent}, {ratesInPercent}},
+        {{M::Traders, 3, "signTurned", traderSignTurned}, {nullptr, S::signTurned}},
 
         // Treasurer a): interest and yield at home.
         {{M::Treasurers, 0, "fullYear",
           "You took a full year of interest: the money earns it for the days chosen only, the rate times "
           "days/360 (row 1 of the solution)."},
+         {daysOfFullYear},
          fullYear},
         {{M::Treasurers, 0, "targetRate",
           "You used the target country's deposit rate: kept at home, the money earns the home rate (row 1 "
           "of the solution)."},
+         {exporterRateFromImporter},
          rateFromImporter},
         {{M::Treasurers, 0, "yieldNotAnnualized",
           "You did not annualize the yield: scale the interest to a year, times 360/days, before dividing "
           "by the funds (row 2 of the solution)."},
+         {nullptr, S::yieldNotAnnualized},
          {},
          homeNotAnnualized},
         {{M::Treasurers, 0, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 1 of the solution)."},
+         asWorkedIn365,
          {},
          homeYear365},
         {{M::Treasurers, 0, "principalAdded",
           "You gave the funds plus interest: the question asks for the interest alone (row 1 of the "
           "solution)."},
+         {nullptr, S::principalAdded},
          {},
          homePrincipalAdded},
+        {{M::Treasurers, 0, "yield365",
+          "You annualized the yield with a 365-day year: it counts 360 days to the year, times 360/days "
+          "(row 2 of the solution)."},
+         {nullptr, S::yield365}},
+        {{M::Treasurers, 0, "rateInPercent",
+          "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 1 of the "
+          "solution)."},
+         {ratesInPercent}},
 
         // Treasurer b): covered investment abroad.
         {{M::Treasurers, 1, "spotForForward",
           "You converted back at the spot rate: principal and interest are sold forward, at the forward "
           "rate (row 2 of the solution)."},
-         forwardFromSpot},
+         {forwardFromSpot},
+         forwardIsSpot},
         {{M::Treasurers, 1, "homeRateAbroad",
           "You used the home deposit rate: abroad the money earns the target country's rate (row 1 of the "
           "solution)."},
+         {importerRateFromExporter},
          rateFromExporter},
         {{M::Treasurers, 1, "proceedsForNetGain",
           "You gave the proceeds: the net gain is what comes back less the funds (the answer box of the "
           "solution)."},
+         {nullptr, S::proceedsAsGain},
          {},
          abroadProceeds},
         {{M::Treasurers, 1, "yieldNotAnnualized",
           "You did not annualize the yield: scale the net gain to a year, times 360/days, before dividing "
           "by the funds (row 3 of the solution)."},
+         {nullptr, S::yieldNotAnnualized},
          {},
          abroadNotAnnualized},
         {{M::Treasurers, 1, "gainInTargetCurrency",
           "You took the gain in the target currency: sell principal and interest forward into the home "
           "currency first (row 2 of the solution)."},
+         {nullptr, S::gainInTargetCurrency},
          {},
          abroadGainInTargetCurrency},
         {{M::Treasurers, 1, "fullYear",
           "You took a full year of interest: the money earns it abroad for the days chosen only, the rate "
           "times days/360 (row 1 of the solution)."},
+         {daysOfFullYear},
          fullYear},
+        {{M::Treasurers, 1, "gainAgainstHome",
+          "You measured the gain against the money kept at home: the net gain is what comes back less the "
+          "funds alone (the answer box of the solution)."},
+         {nullptr, S::gainAgainstHome}},
+        {{M::Treasurers, 1, "quoteInverted",
+          "You divided by the spot rate and multiplied by the forward rate: each gives the target currency "
+          "for one unit of the home currency, so multiply by the spot and divide by the forward (rows 1 and "
+          "2 of the solution)."},
+         {nullptr, S::quoteInverted}},
+        {{M::Treasurers, 1, "yield365",
+          "You annualized the yield with a 365-day year: it counts 360 days to the year, times 360/days "
+          "(row 3 of the solution)."},
+         {nullptr, S::yield365}},
+        {{M::Treasurers, 1, "rateInPercent",
+          "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 1 of the "
+          "solution)."},
+         {ratesInPercent}},
+        {{M::Treasurers, 1, "signTurned",
+          "You turned the sign: the net gain is what comes back less the funds, below zero for a loss (the "
+          "answer box of the solution)."},
+         {nullptr, S::signTurned}},
     };
 }
 
@@ -367,6 +532,13 @@ const std::vector<MistakeRule>& rules()
 {
     static const std::vector<MistakeRule> all = buildRules();
     return all;
+}
+
+Figures asDoubles(const std::vector<std::optional<Exact>>& figures)
+{
+    Figures doubles;
+    for (const auto& f : figures) doubles.push_back(f ? std::optional<double>(f->get_d()) : std::nullopt);
+    return doubles;
 }
 
 std::vector<double> values(const std::vector<Answer>& answers)
@@ -426,24 +598,27 @@ std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question)
     const Scenario original = exercise.scenario();
     const QuestionSolution solution = exercise.solution(question);
     const Shown shown{solution, original};
+    const std::optional<ExactInputs> inputs = exactInputs(exercise.entered());
 
     std::vector<KnownMistake> found;
     for (const MistakeRule& rule : rules()) {
         if (rule.info.mode != mode || rule.info.question != question) continue;
-        KnownMistake mistake{rule.info.id, rule.info.sentence, {}};
+        KnownMistake mistake{rule.info.id, rule.info.sentence, {}, {}, {}};
         if (rule.work != nullptr) {
             mistake.figures = rule.work(shown);
-        } else {
+        } else if (rule.change) {
             const ScenarioChange& change = *rule.change;
             const std::string& kept = original.*fieldInfo(change.field).member;
             const std::string typed = change.from ? original.*change.from : std::string(change.text);
             if (typed == kept) continue;
-            const bool taken = !exercise.type(change.field, typed);
-            if (taken) {
+            if (!exercise.type(change.field, typed)) {
                 for (double v : values(exercise.answers(question))) mistake.figures.push_back(v);
                 exercise.type(change.field, kept);
             }
-            if (!taken) continue;
+        }
+        if (inputs) {
+            mistake.exactFigures = asDoubles(workExactly(mode, question, *inputs, rule.steps));
+            mistake.centFigures = asDoubles(workExactly(mode, question, *inputs, rule.steps, Rows::cents));
         }
         found.push_back(std::move(mistake));
     }

@@ -4,13 +4,15 @@
 
 // The known mistakes of each question and the figures they give.
 //
-// A mistake that is a scenario of its own (the other country's rate, the
-// spot rate in place of the forward, a full year) is typed into a live
-// exercise and its answers read off the panel like any other: the window's
-// own steps give its figure. A mistake that no scenario expresses (a
-// 365-day year, a step left out, a sign turned) is worked from the captions
-// of the real solution with that one step changed, in the run's single
-// precision and order, and shown with the pattern the panel uses.
+// Every mistake is the question's exact steps with one step changed
+// (service/exact_steps.h): that is the figure of a student who makes the
+// mistake and works the rest right. Most also have the figure the window
+// would show for it: a mistake that is a scenario of its own (the other
+// country's rate, the spot rate in place of the forward, a full year) is
+// typed into a live exercise and its answers read off the panel; one that no
+// scenario expresses (a 365-day year, a step left out) is worked from the
+// captions of the real solution with that one step changed, in the run's
+// single precision and order, and shown with the pattern the panel uses.
 
 #include <optional>
 #include <string_view>
@@ -27,6 +29,9 @@ struct KnownMistake {
     // panel would show it (a yield as a fraction); empty where the mistake
     // gives no figure for that answer.
     std::vector<std::optional<double>> figures;
+    // The same, worked exactly, and with each row rounded to the cent.
+    std::vector<std::optional<double>> exactFigures;
+    std::vector<std::optional<double>> centFigures;
 };
 
 // What a question knows of itself, for help texts and the README.
