@@ -57,8 +57,8 @@ std::string rightSentence(const AskedAnswer& asked)
 {
     const std::string window = figureText(asked.shown.text);
     if (!differsByMoreThanRounding(asked.right)) return "Right: " + window + ".";
-    return "Right: " + exactCaption(asked.right, asked.shown) + ". The program's single-precision steps show " +
-           window + ".";
+    return "Right: " + exactCaption(asked.right, asked.shown) +
+           ". The program's single-precision steps show " + window + ".";
 }
 
 bool matchesMistake(const KnownMistake& mistake, std::size_t box, double value, const AskedAnswer& asked)
@@ -84,12 +84,13 @@ std::optional<AnswerVerdict> unitVerdict(const AskedAnswer& asked, const TypedAn
         return verdict(Verdict::NoAttempt, std::string(yieldInPercentText));
     if (asked.percent) return std::nullopt;
     if (typed.percent)
-        return verdict(Verdict::NoAttempt, "This box takes an amount in " + asked.currency + ", not a per cent.");
+        return verdict(Verdict::NoAttempt,
+                       "This box takes an amount in " + asked.currency + ", not a per cent.");
     if (!typed.currency.empty() && typed.currency != asked.currency) {
-        return verdict(Verdict::KnownMistake,
-                       "You gave the amount in " + typed.currency + ": the question asks for " + asked.currency +
-                           ".",
-                       "otherCurrency");
+        return verdict(
+            Verdict::KnownMistake,
+            "You gave the amount in " + typed.currency + ": the question asks for " + asked.currency + ".",
+            "otherCurrency");
     }
     return std::nullopt;
 }

@@ -4,9 +4,11 @@
 
 // An exercise as a Moodle embedded-answers (Cloze) question: the problem and
 // questions as HTML, each answer a NUMERICAL part
-//   {1:NUMERICAL:=253125:0.5#feedback~%0%250000:0.5#feedback}
+//   {1:NUMERICAL:=253125:1#feedback~%0%250000:1#feedback}
 // in which the right answer is worth full marks and each known mistake 0 %
-// with feedback that names it.
+// with feedback that names it. Right is as the practice check judges it
+// (service/judge.h): the exact figure with its tolerance, and the window's
+// figure as a second full-mark answer where it lies outside that.
 //
 // Two escapings stack: text becomes HTML (& < > as entities), and inside a
 // part Cloze's own marks } # ~ / " \ take a backslash. The XML file that
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "service/exercise_sheet.h"
+#include "service/judge.h"
 
 namespace cambrel {
 
@@ -34,6 +37,8 @@ struct ClozeMistake {
     // One per answer of the question, as the panel would show it (a yield
     // as a fraction); empty where the mistake gives no figure for it.
     std::vector<std::optional<double>> figures;
+    // The same, worked exactly.
+    std::vector<std::optional<double>> exactFigures = {};
 };
 
 // The known mistakes of one question of an exercise (0 = a).
@@ -48,13 +53,15 @@ std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int question);
 std::string answerTolerance(std::string_view shownNumber);
 
 // A mistake's figure written as the answer shows its number: as many
-// decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09".
-std::string figureLike(double figure, const Answer& answer);
+// decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09". An exact
+// figure keeps cents, or two decimals more of a yield.
+std::string figureLike(double figure, const Answer& answer, bool exact = false);
 
 // One NUMERICAL part for answer `index` of a question. As in the practice
-// check, a mistake whose figure lies within the tolerance of the right
-// answer counts as right: it is left out.
-std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes);
+// check, a mistake whose figure lies within the tolerance of a right answer
+// counts as right: it is left out.
+std::string numericalPart(const Answer& answer, const RightFigures& right, std::size_t index,
+                          const std::vector<ClozeMistake>& mistakes);
 
 // The question text of an exercise, HTML with one part per answer; braces
 // of the texts around the parts become entities, so only parts hold any.

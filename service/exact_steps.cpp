@@ -86,7 +86,10 @@ Exact cent(const Exact& value)
 class Steps {
 public:
     Steps(const ExactInputs& in, const StepChange& change, Rows rows)
-        : in_(in), shape_(change.shape), rows_(rows), inputsChanged_(change.inputs != nullptr || change.interestYear != 360)
+        : in_(in),
+          shape_(change.shape),
+          rows_(rows),
+          inputsChanged_(change.inputs != nullptr || change.interestYear != 360)
     {
         if (change.inputs != nullptr) change.inputs(in_);
         period_ = in_.days / change.interestYear;
@@ -162,7 +165,10 @@ private:
         return amount * quote;
     }
 
-    Exact withSign(const Exact& answer) const { return shape_ == Shape::signTurned ? Exact(-answer) : answer; }
+    Exact withSign(const Exact& answer) const
+    {
+        return shape_ == Shape::signTurned ? Exact(-answer) : answer;
+    }
 
     // The treasurer's two answers: the amount (or nothing where the mistake
     // is in the yield) and the yield (or nothing where it is in the amount).

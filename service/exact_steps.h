@@ -30,7 +30,7 @@ using Exact = mpq_class;
 // them: the rates and quotes by their digits and point, the price with its
 // sign, the days as the list shows them.
 struct ExactInputs {
-    Exact price;         // the price, or the funds
+    Exact price;  // the price, or the funds
     Exact spot;
     Exact forward;
     Exact expectedSpot;
