@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "cli/qt_text.h"
+#include "service/judge.h"
 
 namespace cambrel {
 namespace {
@@ -170,15 +171,36 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
     const qreal fit = panel_.size.width() > 0 ? qreal(width()) / panel_.size.width() : 1;
     const qreal scale = std::clamp<qreal>(std::floor(fit), 1, 3);
     const qreal panelHeight = panel_.size.height() * scale;
-    auto answerLine = [](const QuestionSolution& q) {
+    const Solution& solution = exercise.solution;
+    auto rightsOf = [&](const QuestionSolution& q) {
+        return rightFigures(solution.mode, q.letter - 'a', solution.entered, q.answers);
+    };
+    // Each answer as the panel shows it where that is the exact figure to
+    // its last digit, else worked exactly, with a note of the panel's below.
+    auto answerLine = [&](const QuestionSolution& q) {
+        const auto rights = rightsOf(q);
         QStringList answers;
-        for (const Answer& a : q.answers)
-            answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(a.text);
+        for (std::size_t k = 0; k < q.answers.size(); ++k) {
+            const Answer& a = q.answers[k];
+            const std::string figure =
+                differsByMoreThanRounding(rights[k]) ? exactCaption(rights[k], a) : a.text;
+            answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(figure);
+        }
         return QStringLiteral("Answer: ") + answers.join(QStringLiteral("; "));
     };
+    auto exactNotes = [&](const QuestionSolution& q) {
+        const auto rights = rightsOf(q);
+        QStringList notes;
+        for (std::size_t k = 0; k < q.answers.size(); ++k) {
+            const std::string note = exactNote(rights[k], q.answers[k]);
+            if (!note.empty()) notes << qt(note);
+        }
+        return notes.join(QLatin1Char(' '));
+    };
     auto blockHeight = [&](const QuestionSolution& q) {
+        const QString notes = exactNotes(q);
         return textHeight(shown(q.text), bodyFont_) + millimetres(4) + panelHeight +
-               textHeight(answerLine(q), answerFont_);
+               textHeight(answerLine(q), answerFont_) + (notes.isEmpty() ? 0 : textHeight(notes, bodyFont_));
     };
     const auto& questions = exercise.solution.questions;
     writeHeading(exercise, questions.empty() ? 0 : blockHeight(questions.front()));
@@ -195,6 +217,8 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
         painter().restore();
         skip(panelHeight + millimetres(2));
         writeText(answerLine(q), answerFont_);
+        const QString notes = exactNotes(q);
+        if (!notes.isEmpty()) writeText(notes, bodyFont_);
     }
     skip(millimetres(6));
 }

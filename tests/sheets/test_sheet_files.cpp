@@ -18,6 +18,7 @@
 
 #include "cli/qt_text.h"
 #include "cloze_grammar.h"
+#include "service/judge.h"
 #include "service/sheet_csv.h"
 #include "sheets/moodle_quiz.h"
 #include "sheets/sheet_job.h"
@@ -243,6 +244,10 @@ private Q_SLOTS:
         for (qsizetype e = 0; e < solutions.size(); ++e) {
             const QJsonObject solution = solutions[e].toObject();
             const QJsonObject scenario = solution["scenario"].toObject();
+            auto entered = sheetExercise(sheetScenarios(set)[std::size_t(e)], int(e) + 1);
+            QVERIFY(std::holds_alternative<SheetExercise>(entered));
+            const SheetExercise& exercise = std::get<SheetExercise>(entered);
+            int q = 0;
             for (const QJsonValue question : solution["questions"].toArray()) {
                 QVERIFY(row < records.size());
                 const auto& fields = records[row++];
@@ -252,6 +257,10 @@ private Q_SLOTS:
                     QCOMPARE(fields[column(qt(f.name))], scenario[qt(f.name)].toString());
                 }
                 QStringList answerLine;
+                const QuestionSolution& solvedQuestion = exercise.solution.questions[std::size_t(q)];
+                const auto rights = rightFigures(exercise.solution.mode, q++, exercise.solution.entered,
+                                                 solvedQuestion.answers);
+                std::size_t k = 0;
                 for (const QJsonValue answer : question["answers"].toArray()) {
                     const QString what = answer["what"].toString();
                     const QString text = answer["text"].toString();
@@ -259,7 +268,15 @@ private Q_SLOTS:
                     const double shown = fields[column(what)].toDouble();
                     const double value = answer["value"].toDouble();
                     QCOMPARE(shown, text.endsWith('%') ? std::round(value * 10000) / 100 : value);
-                    answerLine << qt(answerTitle(what.toStdString())) + ": " + text;
+                    // The key gives the exact figure where the panel's is not it
+                    // to its last digit, and says so.
+                    const RightFigures& right = rights[k];
+                    const Answer& shownAnswer = solvedQuestion.answers[k++];
+                    QCOMPARE(qt(shownAnswer.text), text);
+                    const bool exactDiffers = differsByMoreThanRounding(right);
+                    answerLine << qt(answerTitle(what.toStdString())) + ": " +
+                                      (exactDiffers ? qt(exactCaption(right, shownAnswer)) : text);
+                    if (exactDiffers) QVERIFY(key.contains(qt(exactNote(right, shownAnswer)).left(40)));
                     QVERIFY2(!sheet.contains(text), qPrintable(text));
                 }
                 // In the key in order, and each answer on the panel above it too.
