@@ -10,9 +10,14 @@
 #include <gmpxx.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <regex>
+
 #include "service/answer_check.h"
+#include "service/cloze.h"
 #include "service/exercise_sheet.h"
 #include "service/generator.h"
+#include "service/sheet_mistakes.h"
 
 namespace cambrel {
 namespace {
@@ -318,6 +323,73 @@ TEST(ExactJudge, EveryAnswerWorkedExactlyIsRightOverGeneratedScenarios)
         }
     }
     EXPECT_GT(checked, 1000);
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+struct QuizAnswer {
+    int percent = 0;
+    double number = 0;
+    double tolerance = 0;
+};
+
+// The answers of each NUMERICAL part of a question text, in order.
+std::vector<std::vector<QuizAnswer>> quizParts(const std::string& html)
+{
+    std::vector<std::vector<QuizAnswer>> parts;
+    const std::regex answer(R"((=|~%(\d+)%)(-?[0-9.]+):([0-9.]+)#)");
+    for (std::size_t at = html.find("{1:NUMERICAL:"); at != std::string::npos;
+         at = html.find("{1:NUMERICAL:", at + 1)) {
+        const std::string part = html.substr(at, html.find('}', at) - at);
+        std::vector<QuizAnswer> answers;
+        for (auto it = std::sregex_iterator(part.begin(), part.end(), answer); it != std::sregex_iterator();
+             ++it) {
+            const std::smatch& m = *it;
+            answers.push_back({m[1] == "=" ? 100 : std::stoi(m[2]), std::stod(m[3]), std::stod(m[4])});
+        }
+        parts.push_back(answers);
+    }
+    return parts;
+}
+
+TEST(ExactJudge, TheQuizTakesTheExactFigureAndNoWrongAnswerNearARightOne)
+{
+    const SheetSetup set{40, 77, std::nullopt};
+    const MistakeSource mistakes = practiceMistakes();
+    int number = 1;
+    for (const Scenario& scenario : sheetScenarios(set)) {
+        auto solved = sheetExercise(scenario, number++);
+        ASSERT_TRUE(std::holds_alternative<SheetExercise>(solved));
+        const SheetExercise& exercise = std::get<SheetExercise>(solved);
+        const auto parts = quizParts(clozeQuestionHtml(exercise, mistakes));
+        std::size_t p = 0;
+        for (int question = 0; question < questionCount(scenario.mode); ++question) {
+            const Worked worked = workByHand(scenario.mode, question, exercise.solution.entered.boxes);
+            for (std::size_t k = 0; k < worked.answers.size(); ++k, ++p) {
+                ASSERT_LT(p, parts.size());
+                const bool yield = k == 1;
+                const double exact = (yield ? mpq_class(worked.answers[k] * 100) : worked.answers[k]).get_d();
+                std::vector<QuizAnswer> rights, wrongs;
+                for (const QuizAnswer& a : parts[p]) (a.percent == 100 ? rights : wrongs).push_back(a);
+                const auto near = [](double value, const QuizAnswer& a) {
+                    return std::abs(value - a.number) <= a.tolerance * (1 + 1e-9);
+                };
+                EXPECT_TRUE(std::ranges::any_of(rights, [&](const QuizAnswer& a) { return near(exact, a); }))
+                    << exact << " in exercise " << exercise.number;
+                for (const QuizAnswer& wrong : wrongs) {
+                    EXPECT_EQ(wrong.percent, 0);
+                    EXPECT_FALSE(std::ranges::any_of(
+                        rights, [&](const QuizAnswer& a) { return near(wrong.number, a); }))
+                        << wrong.number << " in exercise " << exercise.number;
+                }
+            }
+        }
+        EXPECT_EQ(p, parts.size());
+    }
 }
 
 }  // namespace
