@@ -82,120 +82,48 @@ Exact cent(const Exact& value)
     return rounded;
 }
 
-// The steps of one question, with the change a mistake makes.
-class Steps {
-public:
-    Steps(const ExactInputs& in, const StepChange& change, Rows rows)
-        : in_(in),
-          shape_(change.shape),
-          rows_(rows),
-          inputsChanged_(change.inputs != nullptr || change.interestYear != 360)
+// The question's steps worked in rationals: exactly, or with each row a
+// student writes down rounded to the cent.
+struct ExactArithmetic {
+    using Number = Exact;
+    using Yield = Exact;
+    Rows rows = Rows::exact;
+    Exact funds;
+
+    Exact row(const Exact& value) const { return rows == Rows::cents ? cent(value) : value; }
+    Exact shown(const Exact& value, Pattern) const { return row(value); }
+    Exact shownPlain(const Exact& value) const { return row(value); }
+    static Exact periods(const Exact& days, int yearDays) { return Exact(yearDays) / days; }
+    // The interest abroad as a row of its own, then sold forward.
+    Exact interestSoldForward(const Exact& price, const Exact& forward, const Exact& rate,
+                              const Exact& periods, bool inverted) const
     {
-        if (change.inputs != nullptr) change.inputs(in_);
-        period_ = in_.days / change.interestYear;
+        const Exact abroad = row(Exact(price * rate / periods));
+        return inverted ? Exact(abroad / forward) : Exact(abroad * forward);
     }
-
-    using Figures = std::vector<std::optional<Exact>>;
-
-    // Trader a): the price at spot, plus the interest lost on it.
-    Figures payToday() const
-    {
-        const Exact paid = row(converted(in_.price, in_.spot));
-        const Exact interest = row(paid * in_.importerRate * period_);
-        if (shape_ == Shape::bottomLeftOut) return {paid};
-        if (shape_ == Shape::bottomSubtracted) return {Exact(paid - interest)};
-        return {withSign(paid + interest)};
-    }
-
-    // Traders b) and d): the price at `rate`, less the interest earned on it.
-    Figures payLater(Exact ExactInputs::*rate) const
-    {
-        const Exact paid = row(converted(in_.price, in_.*rate));
-        if (shape_ == Shape::discounted) return {row(paid / (1 + in_.importerRate * period_))};
-        const Exact interest = row(paid * in_.importerRate * period_);
-        if (shape_ == Shape::bottomLeftOut) return {paid};
-        if (shape_ == Shape::bottomAdded) return {Exact(paid + interest)};
-        return {withSign(paid - interest)};
-    }
-
-    // Trader c): the price at spot, less the interest it earns abroad sold forward.
-    Figures moneyMarketCover() const
-    {
-        if (shape_ == Shape::textbookHedge)
-            return {row(row(in_.price / (1 + in_.exporterRate * period_)) * in_.spot)};
-        const Exact top = row(converted(in_.price, in_.spot));
-        const Exact abroad = row(in_.price * in_.exporterRate * period_);
-        if (shape_ == Shape::bottomLeftOut) return {top};
-        if (shape_ == Shape::interestNotConverted) return {Exact(top - abroad)};
-        return {withSign(top - row(converted(abroad, in_.forward)))};
-    }
-
-    // Treasurer a): the interest at home and its yield.
-    Figures keepAtHome() const
-    {
-        const Exact interest = row(in_.price * in_.exporterRate * period_);
-        if (shape_ == Shape::principalAdded) return {Exact(in_.price + interest), std::nullopt};
-        return amountAndYield(interest);
-    }
-
-    // Treasurer b): converted at spot, deposited abroad, sold forward.
-    Figures coveredAbroad() const
-    {
-        const Exact abroad = row(converted(in_.price, in_.spot));
-        const Exact interest = row(abroad * in_.importerRate * period_);
-        const Exact proceeds = row(shape_ == Shape::quoteInverted ? Exact((abroad + interest) * in_.forward)
-                                                                  : Exact((abroad + interest) / in_.forward));
-        if (shape_ == Shape::proceedsAsGain) return {proceeds, std::nullopt};
-        if (shape_ == Shape::gainInTargetCurrency) return {interest, std::nullopt};
-        if (shape_ == Shape::gainAgainstHome) {
-            const Exact home = row(in_.price * in_.exporterRate * period_);
-            return {Exact(proceeds - in_.price - home), std::nullopt};
-        }
-        return amountAndYield(proceeds - in_.price);
-    }
-
-private:
-    Exact row(const Exact& value) const { return rows_ == Rows::cents ? cent(value) : value; }
-
-    // An amount times a quote, or divided by it where the quote is taken the
-    // wrong way round.
-    Exact converted(const Exact& amount, const Exact& quote) const
-    {
-        if (shape_ == Shape::quoteInverted) return amount / quote;
-        return amount * quote;
-    }
-
-    Exact withSign(const Exact& answer) const
-    {
-        return shape_ == Shape::signTurned ? Exact(-answer) : answer;
-    }
-
-    // The treasurer's two answers: the amount (or nothing where the mistake
-    // is in the yield) and the yield (or nothing where it is in the amount).
-    Figures amountAndYield(const Exact& amount) const
-    {
-        if (inputsChanged_) return {amount, std::nullopt};
-        const Exact yield = amount / in_.price;
-        switch (shape_) {
-            case Shape::yieldNotAnnualized:
-                return {std::nullopt, yield};
-            case Shape::yield365:
-                return {std::nullopt, Exact(yield * 365 / in_.days)};
-            case Shape::asWorked:
-                return {amount, Exact(yield * 360 / in_.days)};
-            case Shape::signTurned:
-                return {Exact(-amount), std::nullopt};
-            default:
-                return {amount, std::nullopt};
-        }
-    }
-
-    ExactInputs in_;
-    Shape shape_;
-    Rows rows_;
-    bool inputsChanged_;
-    Exact period_;  // days over the year of the interest rows
+    Exact lessFunds(const Exact& amount) const { return amount - funds; }
+    Exact overFunds(const Exact& amount) const { return amount / funds; }
+    static Exact yield(const Exact& value) { return value; }
 };
+
+using Figures = std::vector<std::optional<Exact>>;
+
+// A treasurer's two answers: the amount (or nothing where the mistake is in
+// the yield) and the yield (or nothing where the mistake is in the amount,
+// whose yield then follows from the student's own amount).
+Figures amountAndYield(const Exact& amount, const Exact& yield, const StepChange& change)
+{
+    const bool inputsChanged = change.inputs != nullptr || change.interestYear != 360;
+    switch (inputsChanged ? StepShape::principalAdded : change.shape) {
+        case StepShape::asWorked:
+            return {amount, yield};
+        case StepShape::yieldNotAnnualized:
+        case StepShape::yield365:
+            return {std::nullopt, yield};
+        default:
+            return {amount, std::nullopt};
+    }
+}
 
 }  // namespace
 
@@ -214,20 +142,30 @@ std::optional<ExactInputs> exactInputs(const Entered& entered)
     return ExactInputs{*price, *spot, *forward, *expectedSpot, *importerRate, *exporterRate, *days};
 }
 
-std::vector<std::optional<Exact>> workExactly(Mode mode, int question, const ExactInputs& in,
+std::vector<std::optional<Exact>> workExactly(Mode mode, int question, const ExactInputs& entered,
                                               const StepChange& change, Rows rows)
 {
-    const Steps steps(in, change, rows);
-    if (mode == Mode::Treasurers) return question == 0 ? steps.keepAtHome() : steps.coveredAbroad();
+    ExactInputs in = entered;
+    if (change.inputs != nullptr) change.inputs(in);
+    const ExactArithmetic a{rows, in.price};
+    const StepWay way{change.shape, change.interestYear};
+    if (mode == Mode::Treasurers) {
+        if (question == 0) {
+            const auto s = homeSteps(a, in, way);
+            return amountAndYield(s.answer, s.yield, change);
+        }
+        const auto s = abroadSteps(a, in, way);
+        return amountAndYield(s.netGain, s.yield, change);
+    }
     switch (question) {
         case 0:
-            return steps.payToday();
+            return {payTodaySteps(a, in, way).answer};
         case 1:
-            return steps.payLater(&ExactInputs::expectedSpot);
+            return {payLaterSteps(a, in, in.expectedSpot, way).answer};
         case 2:
-            return steps.moneyMarketCover();
+            return {moneyMarketSteps(a, in, way).answer};
         default:
-            return steps.payLater(&ExactInputs::forward);
+            return {payLaterSteps(a, in, in.forward, way).answer};
     }
 }
 

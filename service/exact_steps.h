@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/question_steps.h"
 #include "service/exercise.h"
 
 namespace cambrel {
@@ -29,45 +30,18 @@ using Exact = mpq_class;
 // The inputs a question's steps use, read from the boxes as the runs read
 // them: the rates and quotes by their digits and point, the price with its
 // sign, the days as the list shows them.
-struct ExactInputs {
-    Exact price;  // the price, or the funds
-    Exact spot;
-    Exact forward;
-    Exact expectedSpot;
-    Exact importerRate;  // the importer's (target) country: txtDepositRate1
-    Exact exporterRate;  // the exporter's (investor's) country: txtDepositRate2
-    Exact days;
-};
+using ExactInputs = StepInputs<Exact>;
 
 // Nothing when a box holds no number, or the days, the funds or the
 // forward rate are zero (the runs then show nothing either).
 std::optional<ExactInputs> exactInputs(const Entered& entered);
-
-// The structural change a mistake makes to the steps.
-enum class Shape {
-    asWorked,
-    bottomLeftOut,         // the answer box's top line alone
-    bottomAdded,           // "+" where the steps subtract
-    bottomSubtracted,      // "-" where the steps add
-    quoteInverted,         // divided by a quote where the steps multiply, and back
-    discounted,            // the amount discounted at the deposit rate instead
-    textbookHedge,         // c): the price discounted at the exporter's rate, then at spot
-    interestNotConverted,  // c): the interest abroad subtracted unconverted
-    principalAdded,        // treasurer a): funds plus interest
-    proceedsAsGain,        // treasurer b): what comes back, the funds not deducted
-    gainInTargetCurrency,  // treasurer b): the interest abroad, never sold forward
-    gainAgainstHome,       // treasurer b): less the money kept at home, not the funds
-    signTurned,            // the answer with the other sign
-    yieldNotAnnualized,    // the yield of the period
-    yield365,              // the yield annualized with a 365-day year
-};
 
 // One way through a question's steps.
 struct StepChange {
     // A rate or quote taken for another, or the days of a full year; nothing
     // for the inputs as they are.
     void (*inputs)(ExactInputs&) = nullptr;
-    Shape shape = Shape::asWorked;
+    StepShape shape = StepShape::asWorked;
     int interestYear = 360;  // days to the year of the interest rows
 };
 

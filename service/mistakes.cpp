@@ -239,7 +239,7 @@ void ratesInPercent(ExactInputs& in)
 std::vector<MistakeRule> buildRules()
 {
     using M = Mode;
-    using S = Shape;
+    using S = StepShape;
     const auto rateFromExporter = ScenarioChange{Field::importerRate, &Scenario::exporterRate, {}};
     const auto rateFromImporter = ScenarioChange{Field::exporterRate, &Scenario::importerRate, {}};
     const auto fullYear = ScenarioChange{Field::days, nullptr, fullYearText};
