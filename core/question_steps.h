@@ -92,7 +92,8 @@ template <class N, class Y>
 struct AbroadSteps {
     N converted;  // the funds at spot: the price row
     N interest;   // earned abroad: row 1
-    N proceeds;   // principal and interest sold forward: row 2
+    N abroad;     // principal and interest abroad: row 2
+    N proceeds;   // the same sold forward
     N netGain;    // the answer
     N scaledGain;
     Y yield;  // row 3
@@ -216,8 +217,8 @@ AbroadSteps<N, Y> abroadSteps(const A& a, const StepInputs<N>& in, const StepWay
     const bool inverted = way.shape == StepShape::quoteInverted;
     s.converted = a.row(steps::converted(in.price, in.spot, way));
     s.interest = a.row(N(s.converted * (in.importerRate / periods)));
-    const N home = s.converted + s.interest;
-    s.proceeds = a.row(inverted ? N(home * in.forward) : N(home / in.forward));
+    s.abroad = s.converted + s.interest;
+    s.proceeds = a.row(inverted ? N(s.abroad * in.forward) : N(s.abroad / in.forward));
     s.netGain = a.lessFunds(s.proceeds);
     if (way.shape == StepShape::proceedsAsGain) {
         s.netGain = s.proceeds;
@@ -251,6 +252,7 @@ struct WindowArithmetic {
     static float shownPlain(float value) { return formatCurrency(plainText(value)).value_or(0.0F); }
     static float row(float value) { return value; }
     // Divided in double precision and stored as a single, as AnnualPeriods is.
+    // The days are the list's whole numbers, exact in single precision.
     static float periods(float days, int yearDays)
     {
         return static_cast<float>(yearDays / static_cast<double>(days));
