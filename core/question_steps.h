@@ -33,6 +33,7 @@ struct StepInputs {
     N importerRate;  // the importer's (target) country: txtDepositRate1
     N exporterRate;  // the exporter's (investor's) country: txtDepositRate2
     N days;
+    friend bool operator==(const StepInputs&, const StepInputs&) = default;
 };
 
 // The one step a known mistake changes; asWorked for the steps themselves.

@@ -106,25 +106,6 @@ struct ExactArithmetic {
     static Exact yield(const Exact& value) { return value; }
 };
 
-using Figures = std::vector<std::optional<Exact>>;
-
-// A treasurer's two answers: the amount (or nothing where the mistake is in
-// the yield) and the yield (or nothing where the mistake is in the amount,
-// whose yield then follows from the student's own amount).
-Figures amountAndYield(const Exact& amount, const Exact& yield, const StepChange& change)
-{
-    const bool inputsChanged = change.inputs != nullptr || change.interestYear != 360;
-    switch (inputsChanged ? StepShape::principalAdded : change.shape) {
-        case StepShape::asWorked:
-            return {amount, yield};
-        case StepShape::yieldNotAnnualized:
-        case StepShape::yield365:
-            return {std::nullopt, yield};
-        default:
-            return {amount, std::nullopt};
-    }
-}
-
 }  // namespace
 
 std::optional<ExactInputs> exactInputs(const Entered& entered)
@@ -142,31 +123,10 @@ std::optional<ExactInputs> exactInputs(const Entered& entered)
     return ExactInputs{*price, *spot, *forward, *expectedSpot, *importerRate, *exporterRate, *days};
 }
 
-std::vector<std::optional<Exact>> workExactly(Mode mode, int question, const ExactInputs& entered,
+std::vector<std::optional<Exact>> workExactly(Mode mode, int question, const ExactInputs& in,
                                               const StepChange& change, Rows rows)
 {
-    ExactInputs in = entered;
-    if (change.inputs != nullptr) change.inputs(in);
-    const ExactArithmetic a{rows, in.price};
-    const StepWay way{change.shape, change.interestYear};
-    if (mode == Mode::Treasurers) {
-        if (question == 0) {
-            const auto s = homeSteps(a, in, way);
-            return amountAndYield(s.answer, s.yield, change);
-        }
-        const auto s = abroadSteps(a, in, way);
-        return amountAndYield(s.netGain, s.yield, change);
-    }
-    switch (question) {
-        case 0:
-            return {payTodaySteps(a, in, way).answer};
-        case 1:
-            return {payLaterSteps(a, in, in.expectedSpot, way).answer};
-        case 2:
-            return {moneyMarketSteps(a, in, way).answer};
-        default:
-            return {payLaterSteps(a, in, in.forward, way).answer};
-    }
+    return questionAnswers<Exact>(ExactArithmetic{rows, in.price}, mode, question, in, change);
 }
 
 double yieldFrom(double amount, const ExactInputs& in)

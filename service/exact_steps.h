@@ -22,6 +22,7 @@
 
 #include "core/question_steps.h"
 #include "service/exercise.h"
+#include "service/question_answers.h"
 
 namespace cambrel {
 
@@ -35,15 +36,6 @@ using ExactInputs = StepInputs<Exact>;
 // Nothing when a box holds no number, or the days, the funds or the
 // forward rate are zero (the runs then show nothing either).
 std::optional<ExactInputs> exactInputs(const Entered& entered);
-
-// One way through a question's steps.
-struct StepChange {
-    // A rate or quote taken for another, or the days of a full year; nothing
-    // for the inputs as they are.
-    void (*inputs)(ExactInputs&) = nullptr;
-    StepShape shape = StepShape::asWorked;
-    int interestYear = 360;  // days to the year of the interest rows
-};
 
 enum class Rows { exact, cents };
 

@@ -4,15 +4,13 @@
 
 // The known mistakes of each question and the figures they give.
 //
-// Every mistake is the question's exact steps with one step changed
-// (service/exact_steps.h): that is the figure of a student who makes the
-// mistake and works the rest right. Most also have the figure the window
-// would show for it: a mistake that is a scenario of its own (the other
-// country's rate, the spot rate in place of the forward, a full year) is
-// typed into a live exercise and its answers read off the panel; one that no
-// scenario expresses (a 365-day year, a step left out) is worked from the
-// captions of the real solution with that one step changed, in the run's
-// single precision and order, and shown with the pattern the panel uses.
+// Every mistake is the question's steps (core/question_steps.h) with one
+// step changed: an input taken for another (the other country's rate, the
+// spot rate in place of the forward, a full year) or a step done another
+// way (a 365-day year, a step left out, a quote inverted). The same change
+// gives the figure of a student who makes the mistake and works the rest
+// exactly, or rounds each row to the cent, and the figure the window's own
+// single-precision steps would show for it.
 
 #include <optional>
 #include <string_view>
@@ -47,10 +45,9 @@ const std::vector<MistakeInfo>& mistakeCatalogue();
 std::vector<std::string_view> firstStepHints(Mode mode, int question);
 
 // The mistakes of one question of the exercise, in catalogue order, with
-// their figures. The changed texts are typed into `exercise` and the
-// originals typed back: it ends with the same boxes and with this question's
-// solution on show. A mistake whose changed scenario is the scenario itself
-// (a full year when the days are 360) is left out.
+// their figures; the exercise ends with this question's solution on show.
+// A mistake whose changed inputs are the scenario's own (a full year when
+// the days are 360) is left out.
 std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question);
 
 }  // namespace cambrel
