@@ -102,6 +102,7 @@ std::string figureLike(double figure, const Answer& answer, bool exact)
     const int decimals = exact ? (isPercent(answer.text) ? 4 : 2) : decimalPlaces(shownNumber(answer.text));
     std::string text = decimalText(isPercent(answer.text) ? figure * 100 : figure, decimals);
     if (text == "-0") text = "0";
+    if (exact) return text;
     // decimalText drops trailing zeros; the answer's places are kept.
     if (decimals > 0) {
         if (text.find('.') == std::string::npos) text += '.';
@@ -129,11 +130,12 @@ std::string numericalPart(const Answer& answer, const RightFigures& right, std::
             part += "=";
         part += number + ":" + decimalText(tolerance, 4) + "#" + feedback(sentence);
     };
-    const auto acceptedAlready = [&](double value) {
-        return std::any_of(accepted.begin(), accepted.end(), [value](const Accepted& a) {
+    const auto within = [](const std::vector<Accepted>& answers, double value) {
+        return std::any_of(answers.begin(), answers.end(), [value](const Accepted& a) {
             return std::abs(value - a.value) <= a.tolerance * (1 + 1e-9);
         });
     };
+    const auto acceptedAlready = [&](double value) { return within(accepted, value); };
 
     // The exact figure first, then the window's where it lies outside that.
     const double exactTolerance = figureTolerance(right.exact, right.percent) * scale;
@@ -145,19 +147,18 @@ std::string numericalPart(const Answer& answer, const RightFigures& right, std::
         add(100, numberOf(shown), tolerance, shown, "Right: " + answer.text + ".");
     }
 
-    std::vector<double> given;
+    // A figure an earlier answer takes in would be matched there first.
+    std::vector<Accepted> given;
     for (const ClozeMistake& m : mistakes) {
         for (const auto* figures : {&m.exactFigures, &m.figures}) {
             if (index >= figures->size() || !(*figures)[index]) continue;
-            const std::string wrong = figureLike(*(*figures)[index], answer, figures == &m.exactFigures);
+            const bool exact = figures == &m.exactFigures;
+            const std::string wrong = figureLike(*(*figures)[index], answer, exact);
             const double value = numberOf(wrong);
-            // A figure an earlier answer gives would be matched there first.
-            if (acceptedAlready(value) || std::find(given.begin(), given.end(), value) != given.end())
-                continue;
-            given.push_back(value);
-            const double tolerance = figures == &m.exactFigures
-                                         ? figureTolerance(value / scale, right.percent) * scale
-                                         : numberOf(answerTolerance(shown));
+            if (acceptedAlready(value) || within(given, value)) continue;
+            const double tolerance = exact ? figureTolerance(value / scale, right.percent) * scale
+                                           : numberOf(answerTolerance(shown));
+            given.push_back({value, tolerance});
             add(0, value, tolerance, wrong, m.sentence);
         }
     }

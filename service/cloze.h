@@ -54,7 +54,8 @@ std::string answerTolerance(std::string_view shownNumber);
 
 // A mistake's figure written as the answer shows its number: as many
 // decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09". An exact
-// figure keeps cents, or two decimals more of a yield.
+// figure keeps up to the cent, or four decimals of a yield, without
+// trailing zeros.
 std::string figureLike(double figure, const Answer& answer, bool exact = false);
 
 // One NUMERICAL part for answer `index` of a question. As in the practice

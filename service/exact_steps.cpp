@@ -75,11 +75,25 @@ mpz_class scaledRounded(const Exact& value, int decimals)
     return sgn(value) < 0 ? mpz_class(-rounded) : rounded;
 }
 
-Exact cent(const Exact& value)
+Exact roundedTo(const Exact& value, int decimals)
 {
-    Exact rounded(scaledRounded(value, 2), 100);
+    mpz_class scale;
+    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
+    Exact rounded(scaledRounded(value, decimals), scale);
     rounded.canonicalize();
     return rounded;
+}
+
+int decimalsOf(Pattern pattern)
+{
+    switch (pattern) {
+        case Pattern::Grouped:
+            return 0;
+        case Pattern::GroupedCents:
+            return 2;
+        default:
+            return 4;
+    }
 }
 
 // The question's steps worked in rationals: exactly, or with each row a
@@ -90,8 +104,12 @@ struct ExactArithmetic {
     Rows rows = Rows::exact;
     Exact funds;
 
-    Exact row(const Exact& value) const { return rows == Rows::cents ? cent(value) : value; }
-    Exact shown(const Exact& value, Pattern) const { return row(value); }
+    Exact row(const Exact& value) const { return rows == Rows::cents ? roundedTo(value, 2) : value; }
+    Exact shown(const Exact& value, Pattern pattern) const
+    {
+        return rows == Rows::panel ? roundedTo(value, decimalsOf(pattern)) : row(value);
+    }
+    // The plain text keeps seven digits: as good as exact for the panel.
     Exact shownPlain(const Exact& value) const { return row(value); }
     static Exact periods(const Exact& days, int yearDays) { return Exact(yearDays) / days; }
     // The interest abroad as a row of its own, then sold forward.

@@ -37,7 +37,10 @@ using ExactInputs = StepInputs<Exact>;
 // forward rate are zero (the runs then show nothing either).
 std::optional<ExactInputs> exactInputs(const Entered& entered);
 
-enum class Rows { exact, cents };
+// How the rows are rounded on the way: not at all, each to the cent as a
+// careful student may, or each caption as the panel rounds it (whole units,
+// the cent for the interest at home) with the rest exact.
+enum class Rows { exact, cents, panel };
 
 // The answers of one question (0 = a) worked along `change`, one per answer
 // box in the panel's order (a yield as a fraction); empty where the way

@@ -36,8 +36,9 @@ bool nearFigure(double typed, double figure, bool percent)
 
 bool isRight(const RightFigures& right, double typed)
 {
-    if (nearFigure(typed, right.exact, right.percent) || nearFigure(typed, right.centRows, right.percent))
-        return true;
+    for (const double figure : {right.exact, right.centRows, right.panelRows}) {
+        if (nearFigure(typed, figure, right.percent)) return true;
+    }
     const double shownTolerance = right.percent ? yieldTolerance : right.shownUnit;
     return std::abs(typed - right.shown) <= shownTolerance * slack;
 }
@@ -46,10 +47,11 @@ std::vector<RightFigures> rightFigures(Mode mode, int question, const Entered& e
                                        const std::vector<Answer>& shown)
 {
     const auto inputs = exactInputs(entered);
-    std::vector<std::optional<Exact>> exact, cents;
+    std::vector<std::optional<Exact>> exact, cents, panel;
     if (inputs) {
         exact = workExactly(mode, question, *inputs);
         cents = workExactly(mode, question, *inputs, {}, Rows::cents);
+        panel = workExactly(mode, question, *inputs, {}, Rows::panel);
     }
     std::vector<RightFigures> rights;
     for (std::size_t i = 0; i < shown.size(); ++i) {
@@ -60,6 +62,7 @@ std::vector<RightFigures> rightFigures(Mode mode, int question, const Entered& e
         r.worked = i < exact.size() && exact[i] ? *exact[i] : Exact(r.shown);
         r.exact = r.worked.get_d();
         r.centRows = i < cents.size() && cents[i] ? cents[i]->get_d() : r.exact;
+        r.panelRows = i < panel.size() && panel[i] ? panel[i]->get_d() : r.exact;
         rights.push_back(r);
     }
     return rights;
@@ -80,7 +83,8 @@ std::string exactCaption(const RightFigures& right, const Answer& shown)
 
 bool differsByMoreThanRounding(const RightFigures& right)
 {
-    return std::abs(right.shown - right.exact) > right.shownUnit / 2 * slack;
+    const double half = right.shownUnit / 2 * slack;
+    return std::abs(right.shown - right.exact) > half && std::abs(right.shown - right.panelRows) > half;
 }
 
 std::string exactNote(const RightFigures& right, const Answer& shown)

@@ -5,10 +5,11 @@
 // What counts as a right answer, for practice and the quiz alike.
 //
 // An amount is right within one cent of the figure the question's steps give
-// worked exactly (or with each row rounded to the cent), within one whole
-// unit where that figure is 1,000 or more, or within one unit of the last
-// digit of the figure the window shows; a yield is right within 0.01
-// percentage points of the exact yield or of the window's.
+// worked exactly (or with each row rounded to the cent, or as the panel
+// rounds it), within one whole unit where that figure is 1,000 or more, or
+// within one unit of the last digit of the figure the window shows; a yield
+// is right within 0.01 percentage points of the exact yield or of the
+// window's.
 
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct RightFigures {
     double exact = 0;      // worked exactly; a yield as a fraction
     Exact worked;          // the same, unrounded, for the texts
     double centRows = 0;   // the same steps with each row rounded to the cent
+    double panelRows = 0;  // with each caption rounded as the panel rounds it
     double shown = 0;      // the window's figure
     double shownUnit = 1;  // one unit of the last digit the window shows
     bool percent = false;
@@ -47,7 +49,8 @@ std::vector<RightFigures> rightFigures(Mode mode, int question, const Entered& e
 std::string exactCaption(const RightFigures& right, const Answer& shown);
 
 // Whether the window's figure lies more than half a unit of its last shown
-// digit from the exact one: more than its own rounding explains.
+// digit from the exact one, and from the one the panel's own rounding of
+// its rows gives: more than rounding explains.
 bool differsByMoreThanRounding(const RightFigures& right);
 
 // "Worked exactly: 7,452,000,000 Pounds; the program's single-precision steps

@@ -307,6 +307,9 @@ TEST(ExactJudge, EveryAnswerWorkedExactlyIsRightOverGeneratedScenarios)
             for (std::size_t k = 0; k < worked.answers.size(); ++k) {
                 const bool yield = q.answers[k].percent;
                 const mpq_class figure = yield ? mpq_class(worked.answers[k] * 100) : worked.answers[k];
+                // The service works the same figure, to the binary fraction.
+                const double hand = (yield ? worked.answers[k] : figure).get_d();
+                EXPECT_NEAR(q.answers[k].right.exact, hand, 1e-12 * std::max(1.0, std::abs(hand)));
                 cents.push_back(rounded(figure, 2));
                 whole.push_back(yield || abs(figure) < 1000 ? rounded(figure, 2) : rounded(figure, 0));
             }

@@ -217,7 +217,7 @@ TEST(Cloze, AMistakesFigureIsWrittenAsTheAnswerShowsItsNumber)
 RightFigures shownIsExact(const Answer& answer, double unit, bool percent = false)
 {
     RightFigures r;
-    r.exact = r.centRows = r.shown = answer.value;
+    r.exact = r.centRows = r.panelRows = r.shown = answer.value;
     r.worked = Exact(answer.value);
     r.shownUnit = unit;
     r.percent = percent;
@@ -257,7 +257,7 @@ TEST(Cloze, TheExactFigureIsRightAndTheWindowsFigureToo)
     const Answer answer{"netCost", 7451999744, "7,451,999,744 Yens"};
     RightFigures right = shownIsExact(answer, 1);
     right.worked = Exact(7452000000);
-    right.exact = right.centRows = 7452000000;
+    right.exact = right.centRows = right.panelRows = 7452000000;
     const std::vector<ClozeMistake> mistakes{
         {"Left out", {std::nullopt}, {7451999999.5}},
         {"At the spot rate", {7000000000.0}, {7000000123.456}},
@@ -267,6 +267,12 @@ TEST(Cloze, TheExactFigureIsRightAndTheWindowsFigureToo)
               "~%100%7451999744:1#Right: 7,451,999,744 Yens."
               "~%0%7000000123.46:1#At the spot rate"
               "~%0%7000000000:1#At the spot rate}");
+    // The window's figure of a mistake within a unit of its exact one is no second answer.
+    const std::vector<ClozeMistake> near{{"A 365-day year", {7451000000.0}, {7451000000.4}}};
+    EXPECT_EQ(numericalPart(answer, right, 0, near),
+              "{1:NUMERICAL:=7452000000:1#Right: 7,452,000,000 Yens."
+              "~%100%7451999744:1#Right: 7,451,999,744 Yens."
+              "~%0%7451000000.4:1#A 365-day year}");
 }
 
 TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)
