@@ -94,13 +94,17 @@ std::vector<std::optional<R>> amountAndYield(const R& amount, const R& yield, co
 
 // The answers of one question (0 = a) worked along `change` in the
 // arithmetic `a`, one per answer box in the panel's order (a yield as a
-// fraction), each as an R.
+// fraction), each as an R; none where the way would divide by zero.
 template <class R, class A>
 std::vector<std::optional<R>> questionAnswers(const A& a, Mode mode, int question,
                                               const StepInputs<typename A::Number>& entered,
                                               const StepChange& change = {})
 {
-    const StepInputs<typename A::Number> in = changedInputs(entered, change.inputs);
+    using N = typename A::Number;
+    const StepInputs<N> in = changedInputs(entered, change.inputs);
+    // A way that would divide by a quote of zero gives no figure.
+    const bool inverted = change.shape == StepShape::quoteInverted;
+    if (in.forward == N(0) || (inverted && (in.spot == N(0) || in.expectedSpot == N(0)))) return {};
     const StepWay way{change.shape, change.interestYear};
     if (mode == Mode::Treasurers) {
         if (question == 0) {

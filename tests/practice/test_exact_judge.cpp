@@ -15,6 +15,7 @@
 
 #include "service/answer_check.h"
 #include "service/cloze.h"
+#include "service/exact_steps.h"
 #include "service/exercise_sheet.h"
 #include "service/generator.h"
 #include "service/sheet_mistakes.h"
@@ -392,6 +393,27 @@ TEST(ExactJudge, TheQuizTakesTheExactFigureAndNoWrongAnswerNearARightOne)
             }
         }
         EXPECT_EQ(p, parts.size());
+    }
+}
+
+}  // namespace
+}  // namespace cambrel
+
+namespace cambrel {
+namespace {
+
+// The window refuses a quote of zero, but the steps never rely on that: a
+// way that would divide by one gives no figure, in any question.
+TEST(ExactJudge, AWayThatWouldDivideByZeroGivesNoFigure)
+{
+    const ExactInputs in{500000, 0, mpq_class(99, 200), 0, mpq_class(1, 20), mpq_class(1, 10), 90};
+    for (const Mode mode : {Mode::Traders, Mode::Treasurers}) {
+        for (int question = 0; question < questionCount(mode); ++question) {
+            EXPECT_TRUE(
+                workExactly(mode, question, in, {InputChange::none, StepShape::quoteInverted}).empty());
+            EXPECT_TRUE(workExactly(mode, question, in, {InputChange::forwardFromSpot}).empty());
+            EXPECT_FALSE(workExactly(mode, question, in).empty());
+        }
     }
 }
 
