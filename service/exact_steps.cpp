@@ -51,7 +51,7 @@ std::optional<Exact> decimalOf(std::string_view text)
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(' ') - first + 1);
     const bool negative = text.starts_with('-');
-    if (text.starts_with('-') || text.starts_with('+')) text.remove_prefix(1);
+    if (negative) text.remove_prefix(1);
     if (!std::all_of(text.begin(), text.end(), [](char ch) { return isDigit(ch) || ch == '.'; }))
         return std::nullopt;
     return fromDigits(text, negative);
@@ -96,8 +96,9 @@ int decimalsOf(Pattern pattern)
     }
 }
 
-// The question's steps worked in rationals: exactly, or with each row a
-// student writes down rounded to the cent.
+// The question's steps worked in rationals: exactly, with each row a
+// student writes down rounded to the cent, or with each caption rounded as
+// the panel rounds it.
 struct ExactArithmetic {
     using Number = Exact;
     using Yield = Exact;
