@@ -71,8 +71,7 @@ bool matchesMistake(const KnownMistake& mistake, std::size_t box, double value, 
     const auto window = at(mistake.figures);
     if (exact && nearFigure(value, *exact, asked.percent)) return true;
     if (cents && nearFigure(value, *cents, asked.percent)) return true;
-    const double unit = asked.percent ? figureTolerance(0, true) : asked.right.shownUnit;
-    return window && std::abs(value - *window) <= unit * unitSlack;
+    return window && nearShownFigure(value, *window, asked.right);
 }
 
 // What the box's unit says before its number is looked at: a yield typed

@@ -39,8 +39,13 @@ bool isRight(const RightFigures& right, double typed)
     for (const double figure : {right.exact, right.centRows, right.panelRows}) {
         if (nearFigure(typed, figure, right.percent)) return true;
     }
-    const double shownTolerance = right.percent ? yieldTolerance : right.shownUnit;
-    return std::abs(typed - right.shown) <= shownTolerance * slack;
+    return nearShownFigure(typed, right.shown, right);
+}
+
+bool nearShownFigure(double typed, double figure, const RightFigures& right)
+{
+    const double tolerance = right.percent ? yieldTolerance : right.shownUnit;
+    return std::abs(typed - figure) <= tolerance * slack;
 }
 
 std::vector<RightFigures> rightFigures(Mode mode, int question, const Entered& entered,

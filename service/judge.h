@@ -36,6 +36,10 @@ double figureTolerance(double figure, bool percent);
 // Whether `typed` lies within that tolerance of `figure`.
 bool nearFigure(double typed, double figure, bool percent);
 
+// Whether `typed` lies within one unit of the last digit the window shows
+// for this answer (0.01 points of a yield) of a figure shown like it.
+bool nearShownFigure(double typed, double figure, const RightFigures& right);
+
 bool isRight(const RightFigures& right, double typed);
 
 // The right figures of each answer of a question, from the boxes after the
