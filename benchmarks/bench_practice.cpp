@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 
 // Checking an answer, every known mistake evaluated: the question prepared
-// on a live exercise (each scenario mistake typed in and back, each caption
-// mistake worked from the panel) and the typed answer judged, as the
+// on a live exercise (its steps worked exactly, and each mistake's worked
+// exactly, to the cent and in the window's single precision) and the typed
+// answer judged, as the
 // practice window does when a question comes on view and is checked; and
 // the judging alone, as a Check click does on a prepared question.
 

@@ -82,6 +82,7 @@ QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::stri
             {QStringLiteral("sentence"), qt(a.sentence)},
             {QStringLiteral("mistake"), mistakeJson(a.mistake)},
             {QStringLiteral("answer"), qt(question.answers[i].shown.text)},
+            {QStringLiteral("exact"), qt(exactCaption(question.answers[i].right, question.answers[i].shown))},
         });
     }
     return QJsonObject{
@@ -129,9 +130,13 @@ Subcommand checkCommand()
         "as "
         "for solve (JSON on standard input or in the file of --scenario, each option below setting one "
         "field). "
-        "The answer is right within one unit of the last digit the solution shows; a known mistake (a step "
-        "left out, the other country's rate, the spot rate in place of the forward, a 365-day year, ...) "
-        "within the same tolerance is named with the step of the solution to look at; close is within 0.5 %. "
+        "An amount is right within one cent of the figure the steps give worked exactly (or with each row "
+        "rounded to the cent, or as the solution rounds it), within one whole unit where that figure is "
+        "1,000 or more, or within one unit "
+        "of the last digit the solution shows; a yield within 0.01 percentage points of the exact yield or "
+        "of the solution's. A known mistake (a step left out, the other country's rate, the spot rate in "
+        "place of the forward, a 365-day year, an amount in another currency, ...) within the same tolerance "
+        "is named with the step of the solution to look at; close is within 0.5 % of the exact figure. "
         "An answer that is no number gives the verdict noAttempt. Prints the verdict, its sentence and the "
         "mistake's name; the exit code is 0 whatever the verdict, 2 on bad input.",
         addOptions, run};

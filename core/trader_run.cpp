@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numbers.h"
+#include "question_steps.h"
 #include "run_inputs.h"
 #include "solution_panel.h"
 #include "text_parts.h"
@@ -61,93 +62,76 @@ std::string notes(const FormState& state, const std::string& adjective, const st
 // Working values of one run; nothing survives to the next.
 struct Work {
     std::string exporterPlural, importerPlural;
-    float price = 0;
-    float depositRate = 0;
-    float annualPeriods = 0;
+    WindowArithmetic arithmetic;
+    StepInputs<float> inputs;
 };
 
-// The interest on the working price for the period, in single precision:
-// (price x rate) / periods.
-float interest(const Work& work)
-{
-    return work.price * work.depositRate / work.annualPeriods;
-}
-
-// Questions a) and d): the price bought at a rate; row 1 shows it, and its
-// amount in whole units moves on to row 2 and the answer's top line.
-void buyAtRate(Controls& controls, Work& work, TextBoxRef rateBox, float rate)
+// Questions a), b) and d): row 1 shows the price bought at the rate of
+// `rateBox`, row 2 the interest on it.
+void showBought(Controls& controls, const Work& work, TextBoxRef rateBox, const BoughtSteps<float>& s)
 {
     controls.setCaption(ctl::lblRate, controls.text(rateBox) + work.importerPlural);
-    controls.setCaption(ctl::lblProduct1, grouped(work.price * rate) + work.importerPlural);
-    controls.setCaption(ctl::lblProduct2, grouped(work.price * rate));
+    controls.setCaption(ctl::lblProduct1, grouped(s.product) + work.importerPlural);
+    controls.setCaption(ctl::lblProduct2, grouped(s.product));
     controls.setCaption(ctl::lblTop, controls.caption(ctl::lblProduct2));
-    work.price = readBack(controls, ctl::lblProduct2);
+    controls.setCaption(ctl::lblProduct3, grouped(s.interest) + work.importerPlural);
 }
 
-// The answer adds or subtracts the two amounts as they are shown.
-void writeAnswer(Controls& controls, const Work& work, bool add)
+void showAnswer(Controls& controls, const Work& work, float answer)
 {
-    const float top = readBack(controls, ctl::lblTop);
-    const float bottom = readBack(controls, ctl::lblBottom);
-    controls.setCaption(ctl::lblAnswer, grouped(add ? top + bottom : top - bottom) + work.importerPlural);
+    controls.setCaption(ctl::lblAnswer, grouped(answer) + work.importerPlural);
 }
 
 // Question a): pay today, adding the lost interest.
-void payToday(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
+void payToday(Controls& controls, const FormState& state, const Work& work)
 {
-    buyAtRate(controls, work, ctl::txtSpot, in.spot);
-    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
+    const BoughtSteps<float> s = payTodaySteps(work.arithmetic, work.inputs);
+    showBought(controls, work, ctl::txtSpot, s);
     // Unlike the other questions, the bottom line shows the interest's plain text.
-    controls.setCaption(ctl::lblBottom, plainText(interest(work)));
+    controls.setCaption(ctl::lblBottom, plainText(s.interest));
     controls.setCaption(ctl::lblOperator6, "+");
-    writeAnswer(controls, work, true);
+    showAnswer(controls, work, s.answer);
     controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Spot Rate"));
 }
 
 // Question b): wait and pay at the expected spot rate, deducting the interest gains.
-void payLater(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
+void payLater(Controls& controls, const FormState& state, const Work& work)
 {
-    controls.setCaption(ctl::lblRate, controls.text(ctl::txtExSpot) + work.importerPlural);
-    controls.setCaption(ctl::lblProduct2, grouped(work.price * in.expectedSpot));
-    controls.setCaption(ctl::lblProduct1, controls.caption(ctl::lblProduct2) + work.importerPlural);
-    controls.setCaption(ctl::lblTop, grouped(work.price * in.expectedSpot));
-    work.price = readBack(controls, ctl::lblProduct1);
-    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
-    controls.setCaption(ctl::lblBottom, grouped(interest(work)));
-    writeAnswer(controls, work, false);
+    const BoughtSteps<float> s = payLaterSteps(work.arithmetic, work.inputs, work.inputs.expectedSpot);
+    showBought(controls, work, ctl::txtExSpot, s);
+    controls.setCaption(ctl::lblBottom, grouped(s.interest));
+    showAnswer(controls, work, s.answer);
     controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Expected Spot Rate"));
 }
 
 // Question c): buy today, deposit abroad and sell the interest forward.
-void moneyMarketCover(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
+void moneyMarketCover(Controls& controls, const FormState& state, const Work& work)
 {
+    const CoverSteps<float> s = moneyMarketSteps(work.arithmetic, work.inputs);
     setShown(controls, solutionRowThree, true);
     controls.show(rowThreeConnector);
-    work.depositRate = in.depositRate2;
-    controls.setCaption(ctl::lblDeposit, plainText(work.depositRate));
+    controls.setCaption(ctl::lblDeposit, plainText(work.inputs.exporterRate));
     controls.setCaption(ctl::lblProduct2, controls.caption(ctl::lblPrice));
     controls.setCaption(ctl::lblRate, controls.text(ctl::txtSpot) + work.importerPlural);
-    controls.setCaption(ctl::lblProduct4, grouped(interest(work)));
+    controls.setCaption(ctl::lblProduct4, grouped(s.interestAbroad));
     controls.setCaption(ctl::lblProduct3, controls.caption(ctl::lblProduct4) + work.exporterPlural);
-    controls.setCaption(ctl::lblProduct1, grouped(work.price * in.spot) + work.importerPlural);
-    controls.setCaption(ctl::lblTop, grouped(work.price * in.spot));
+    controls.setCaption(ctl::lblProduct1, grouped(s.product) + work.importerPlural);
+    controls.setCaption(ctl::lblTop, grouped(s.product));
     controls.setCaption(ctl::lblRate3, controls.text(ctl::txtForward) + work.importerPlural);
-    // The interest sold forward comes from the unrounded values, not from lblProduct4.
-    controls.setCaption(ctl::lblBottom,
-                        grouped(work.price * in.forward * work.depositRate / work.annualPeriods));
+    controls.setCaption(ctl::lblBottom, grouped(s.interestForward));
     controls.setCaption(ctl::lblProduct5, controls.caption(ctl::lblBottom) + work.importerPlural);
-    writeAnswer(controls, work, false);
+    showAnswer(controls, work, s.answer);
     controls.setCaption(ctl::lblCaption, notes(state, state.exporterAdjective,
                                                "> Spot Rate" + state.newLine + "> Forward Rate"));
 }
 
 // Question d): buy the price forward and keep the money at home until then.
-void forwardCover(Controls& controls, const FormState& state, const RunInputs& in, Work& work)
+void forwardCover(Controls& controls, const FormState& state, const Work& work)
 {
-    buyAtRate(controls, work, ctl::txtForward, in.forward);
-    controls.setCaption(ctl::lblProduct3, grouped(interest(work)) + work.importerPlural);
-    controls.setCaption(ctl::lblBottom, grouped(interest(work)));
-    writeAnswer(controls, work, false);
+    const BoughtSteps<float> s = payLaterSteps(work.arithmetic, work.inputs, work.inputs.forward);
+    showBought(controls, work, ctl::txtForward, s);
+    controls.setCaption(ctl::lblBottom, grouped(s.interest));
+    showAnswer(controls, work, s.answer);
     controls.setCaption(ctl::lblCaption, notes(state, state.importerAdjective, "> Forward Rate"));
 }
 
@@ -168,11 +152,16 @@ void runTraderFormat(Controls& controls, const FormState& state)
     Work work;
     work.exporterPlural = pluralOf(state.exporterCurrency);
     work.importerPlural = pluralOf(state.importerCurrency);
+    work.arithmetic = {in->priceDouble};
+    work.inputs = {in->price,
+                   in->spot,
+                   in->forward,
+                   in->expectedSpot,
+                   in->depositRate1,
+                   in->depositRate2,
+                   static_cast<float>(in->paymentDays)};
     controls.setCaption(ctl::lblPrice, *price);
-    work.price = in->price;
-    work.depositRate = in->depositRate1;
-    work.annualPeriods = annualPeriods(in->paymentDays);
-    controls.setCaption(ctl::lblDeposit, plainText(work.depositRate));
+    controls.setCaption(ctl::lblDeposit, plainText(in->depositRate1));
     controls.setCaption(ctl::lblAnnualPeriods, "360/ " + controls.listText(ctl::cboPaymentDays));
     controls.setCaption(ctl::lblOperator6, "-");
     controls.setCaption(ctl::lblCurrency1, state.exporterCurrency);
@@ -181,13 +170,13 @@ void runTraderFormat(Controls& controls, const FormState& state)
     controls.setCaption(ctl::lblCurrency5, state.exporterCurrency);
 
     if (controls.isShown(ctl::lblQuestion(0))) {
-        payToday(controls, state, *in, work);
+        payToday(controls, state, work);
     } else if (controls.isShown(ctl::lblQuestion(1))) {
-        payLater(controls, state, *in, work);
+        payLater(controls, state, work);
     } else if (controls.isShown(ctl::lblQuestion(2))) {
-        moneyMarketCover(controls, state, *in, work);
+        moneyMarketCover(controls, state, work);
     } else if (controls.isShown(ctl::lblQuestion(3))) {
-        forwardCover(controls, state, *in, work);
+        forwardCover(controls, state, work);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "numbers.h"
+#include "question_steps.h"
 #include "run_inputs.h"
 #include "solution_panel.h"
 #include "text_parts.h"
@@ -53,24 +54,20 @@ void writeTexts(Controls& controls, const FormState& state, const std::string& p
 
 struct Work {
     std::string exporterPlural, importerPlural;
-    float funds = 0;
-    float annualPeriods = 0;
+    WindowArithmetic arithmetic;
+    StepInputs<float> inputs;
 };
 
 // Question a): keep the money on deposit at home.
-void keepAtHome(Controls& controls, const FormState& state, const RunInputs& in, Work& work,
-                const std::string& price)
+void keepAtHome(Controls& controls, const FormState& state, const Work& work, const std::string& price)
 {
-    float depositRate = in.depositRate2;
-    controls.setCaption(ctl::lblRate, plainText(depositRate));
-    controls.setCaption(ctl::lblProduct1,
-                        cents(work.funds * (depositRate / work.annualPeriods)) + work.exporterPlural);
-    controls.setCaption(ctl::lblProduct2, cents(work.funds * (depositRate / work.annualPeriods)));
+    const HomeSteps<float, double> s = homeSteps(work.arithmetic, work.inputs);
+    controls.setCaption(ctl::lblRate, plainText(work.inputs.exporterRate));
+    controls.setCaption(ctl::lblProduct1, cents(s.interest) + work.exporterPlural);
+    controls.setCaption(ctl::lblProduct2, cents(s.interest));
     controls.setCaption(ctl::lblDeposit, controls.caption(ctl::lblCurrency1));
     controls.setCaption(ctl::lblAnnualPeriods, price);
-    // The yield is computed from the interest as shown, to the cent.
-    depositRate = readBack(controls, ctl::lblProduct2);
-    controls.setCaption(ctl::lblProduct3, percent(depositRate * (work.annualPeriods / work.funds)));
+    controls.setCaption(ctl::lblProduct3, percent(s.yield));
 
     const std::string days = controls.listText(ctl::cboPaymentDays);
     controls.setCaption(ctl::lblCaption, "- Put " + controls.caption(ctl::lblPrice) + " in a " +
@@ -82,39 +79,30 @@ void keepAtHome(Controls& controls, const FormState& state, const RunInputs& in,
 }
 
 // Question b): convert at spot, deposit abroad, sell principal and interest forward.
-void coveredAbroad(Controls& controls, const FormState& state, const RunInputs& in, Work& work,
-                   const std::string& price)
+void coveredAbroad(Controls& controls, const FormState& state, const Work& work, const std::string& price)
 {
+    const AbroadSteps<float, double> s = abroadSteps(work.arithmetic, work.inputs);
     setShown(controls, answerBlockControls, true);
     setShown(controls, solutionRowThree, true);
     controls.setCaption(ctl::lblOperator6, "-");
     controls.setCaption(ctl::lblCurrency2, trimmed(work.exporterPlural));
     controls.setCaption(ctl::lblCurrency3, trimmed(work.exporterPlural));
 
-    work.funds = work.funds * in.spot;
-    controls.setCaption(ctl::lblPrice, grouped(work.funds) + work.importerPlural);
-    const float depositRate = in.depositRate1;
-    controls.setCaption(ctl::lblRate, plainText(depositRate));
-    controls.setCaption(ctl::lblProduct1,
-                        cents(work.funds * (depositRate / work.annualPeriods)) + work.importerPlural);
+    controls.setCaption(ctl::lblPrice, grouped(s.converted) + work.importerPlural);
+    controls.setCaption(ctl::lblRate, plainText(work.inputs.importerRate));
+    controls.setCaption(ctl::lblProduct1, cents(s.interest) + work.importerPlural);
     controls.setCaption(ctl::lblRate3, controls.caption(ctl::lblCurrency1));
     controls.setCaption(ctl::lblCurrency5, price);
     controls.setCaption(ctl::lblDeposit, state.exporterCurrency);
     controls.setCaption(ctl::lblAnnualPeriods, controls.text(ctl::txtForward) + work.importerPlural);
 
-    // Principal plus interest, computed again from the values, then sold forward.
-    float proceeds = work.funds + work.funds * (depositRate / work.annualPeriods);
-    controls.setCaption(ctl::lblProduct2, grouped(proceeds));
-    proceeds = proceeds / in.forward;
-    // The funds are read again in double precision: work.funds now holds the converted amount.
-    const auto netGain = static_cast<float>(static_cast<double>(proceeds) - in.priceDouble);
-    controls.setCaption(ctl::lblProduct3, grouped(proceeds) + work.exporterPlural);
-    controls.setCaption(ctl::lblTop, grouped(proceeds));
+    controls.setCaption(ctl::lblProduct2, grouped(s.abroad));
+    controls.setCaption(ctl::lblProduct3, grouped(s.proceeds) + work.exporterPlural);
+    controls.setCaption(ctl::lblTop, grouped(s.proceeds));
     controls.setCaption(ctl::lblBottom, price);
-    controls.setCaption(ctl::lblAnswer, grouped(netGain) + work.exporterPlural);
-    controls.setCaption(ctl::lblProduct4, grouped(netGain));
-    const float scaledGain = netGain * work.annualPeriods;
-    controls.setCaption(ctl::lblProduct5, percent(static_cast<double>(scaledGain) / in.priceDouble));
+    controls.setCaption(ctl::lblAnswer, grouped(s.netGain) + work.exporterPlural);
+    controls.setCaption(ctl::lblProduct4, grouped(s.netGain));
+    controls.setCaption(ctl::lblProduct5, percent(s.yield));
 
     const std::string& nl = state.newLine;
     controls.setCaption(ctl::lblCaption,
@@ -145,15 +133,21 @@ void runTreasurerFormat(Controls& controls, const FormState& state)
     Work work;
     work.exporterPlural = pluralOf(state.exporterCurrency);
     work.importerPlural = pluralOf(state.importerCurrency);
+    work.arithmetic = {in->priceDouble};
+    work.inputs = {in->price,
+                   in->spot,
+                   in->forward,
+                   in->expectedSpot,
+                   in->depositRate1,
+                   in->depositRate2,
+                   static_cast<float>(in->paymentDays)};
     controls.setCaption(ctl::lblPrice, *price + work.exporterPlural);
-    work.funds = in->price;
-    work.annualPeriods = annualPeriods(in->paymentDays);
     controls.setCaption(ctl::lblCurrency1, "360/ " + controls.listText(ctl::cboPaymentDays));
 
     if (controls.isShown(ctl::lblQuestion(4))) {
-        keepAtHome(controls, state, *in, work, *price);
+        keepAtHome(controls, state, work, *price);
     } else if (controls.isShown(ctl::lblQuestion(5))) {
-        coveredAbroad(controls, state, *in, work, *price);
+        coveredAbroad(controls, state, work, *price);
     }
 }
 

@@ -34,6 +34,17 @@ double numberOf(std::string_view text)
     return value;
 }
 
+// The exact figure as the quiz writes it: digits, up to four decimals, a
+// yield in per cent.
+std::string quizNumber(const RightFigures& right)
+{
+    std::string text = groupedText(right.percent ? Exact(right.worked * 100) : right.worked, 4);
+    std::erase(text, ',');
+    while (text.ends_with('0')) text.pop_back();
+    if (text.ends_with('.')) text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
 // Text around the parts: no brace of its own may look like a part.
 std::string outsideParts(std::string_view text)
 {
@@ -112,11 +123,12 @@ std::string answerTolerance(std::string_view shownNumber)
     return "0." + std::string(static_cast<std::size_t>(decimals - 1), '0') + "1";
 }
 
-std::string figureLike(double figure, const Answer& answer)
+std::string figureLike(double figure, const Answer& answer, bool exact)
 {
-    const int decimals = decimalPlaces(shownNumber(answer.text));
+    const int decimals = exact ? (isPercent(answer.text) ? 4 : 2) : decimalPlaces(shownNumber(answer.text));
     std::string text = decimalText(isPercent(answer.text) ? figure * 100 : figure, decimals);
     if (text == "-0") text = "0";
+    if (exact) return text;
     // decimalText drops trailing zeros; the answer's places are kept.
     if (decimals > 0) {
         if (text.find('.') == std::string::npos) text += '.';
@@ -125,25 +137,56 @@ std::string figureLike(double figure, const Answer& answer)
     return text;
 }
 
-std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes)
+std::string numericalPart(const Answer& answer, const RightFigures& right, std::size_t index,
+                          const std::vector<ClozeMistake>& mistakes)
 {
-    const std::string number = shownNumber(answer.text);
-    const std::string tolerance = answerTolerance(number);
-    std::string part =
-        "{1:NUMERICAL:=" + number + ":" + tolerance + "#" + clozeFeedback("Right: " + answer.text + ".");
-    const double right = numberOf(number);
-    const double within = numberOf(tolerance);
-    std::vector<std::string> given{number};
+    const double scale = right.percent ? 100 : 1;
+    struct Accepted {
+        double value;      // in the quiz's terms: a yield in per cent
+        double tolerance;  // likewise
+    };
+    std::vector<Accepted> accepted;
+    std::string part = "{1:NUMERICAL:";
+    const auto add = [&](int percent, double value, double tolerance, std::string number,
+                         std::string_view sentence) {
+        if (percent == 100) accepted.push_back({value, tolerance});
+        if (accepted.size() > 1 || percent == 0)
+            part += percent == 100 ? "~%100%" : "~%0%";
+        else
+            part += "=";
+        part += number + ":" + decimalText(tolerance, 4) + "#" + clozeFeedback(sentence);
+    };
+    const auto within = [](const std::vector<Accepted>& answers, double value) {
+        return std::any_of(answers.begin(), answers.end(), [value](const Accepted& a) {
+            return std::abs(value - a.value) <= a.tolerance * (1 + 1e-9);
+        });
+    };
+    const auto acceptedAlready = [&](double value) { return within(accepted, value); };
+
+    // The exact figure first, then the window's where it lies outside that.
+    const double exactTolerance = figureTolerance(right.exact, right.percent) * scale;
+    add(100, right.exact * scale, exactTolerance, quizNumber(right),
+        "Right: " + exactCaption(right, answer) + ".");
+    const std::string shown = shownNumber(answer.text);
+    if (!acceptedAlready(numberOf(shown))) {
+        const double tolerance = right.percent ? exactTolerance : numberOf(answerTolerance(shown));
+        add(100, numberOf(shown), tolerance, shown, "Right: " + answer.text + ".");
+    }
+
+    // A figure an earlier answer takes in would be matched there first.
+    std::vector<Accepted> given;
     for (const ClozeMistake& m : mistakes) {
-        if (index >= m.figures.size() || !m.figures[index]) continue;
-        const std::string wrong = figureLike(*m.figures[index], answer);
-        // A figure an earlier answer gives would be matched there first.
-        if (std::abs(numberOf(wrong) - right) <= within ||
-            std::find(given.begin(), given.end(), wrong) != given.end()) {
-            continue;
+        for (const auto* figures : {&m.exactFigures, &m.figures}) {
+            if (index >= figures->size() || !(*figures)[index]) continue;
+            const bool exact = figures == &m.exactFigures;
+            const std::string wrong = figureLike(*(*figures)[index], answer, exact);
+            const double value = numberOf(wrong);
+            if (acceptedAlready(value) || within(given, value)) continue;
+            const double tolerance = exact ? figureTolerance(value / scale, right.percent) * scale
+                                           : numberOf(answerTolerance(shown));
+            given.push_back({value, tolerance});
+            add(0, value, tolerance, wrong, m.sentence);
         }
-        given.push_back(wrong);
-        part += "~%0%" + wrong + ":" + tolerance + "#" + clozeFeedback(m.sentence);
     }
     return part + "}";
 }
@@ -164,12 +207,14 @@ std::string clozeQuestionHtml(const SheetExercise& exercise, const MistakeSource
     for (std::size_t i = 0; i < s.questions.size(); ++i) {
         const QuestionSolution& q = s.questions[i];
         const std::vector<ClozeMistake> known = mistakes(exercise, static_cast<int>(i));
+        const std::vector<RightFigures> rights =
+            rightFigures(s.mode, static_cast<int>(i), s.entered, q.answers);
         html += "<p>" + outsideParts(q.text) + "</p><p>";
         for (std::size_t k = 0; k < q.answers.size(); ++k) {
             const Answer& a = q.answers[k];
             if (k > 0) html += "<br>";
             const std::string unit = shownUnit(a.text);
-            html += outsideParts(answerTitle(a.what)) + ": " + numericalPart(a, k, known);
+            html += outsideParts(answerTitle(a.what)) + ": " + numericalPart(a, rights[k], k, known);
             if (!unit.empty()) html += " " + outsideParts(unit);
         }
         html += "</p>";

@@ -4,9 +4,11 @@
 
 // An exercise as a Moodle embedded-answers (Cloze) question: the problem and
 // questions as HTML, each answer a NUMERICAL part
-//   {1:NUMERICAL:=253125:0.5#feedback~%0%250000:0.5#feedback}
+//   {1:NUMERICAL:=253125:1#feedback~%0%250000:1#feedback}
 // in which the right answer is worth full marks and each known mistake 0 %
-// with feedback that names it.
+// with feedback that names it. Right is as the practice check judges it
+// (service/judge.h): the exact figure with its tolerance, and the window's
+// figure as a second full-mark answer where it lies outside that.
 //
 // The question text is HTML. Moodle's import reads each part with a pattern
 // in which a feedback runs to the first "~" or "}" not after a backslash;
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "service/exercise_sheet.h"
+#include "service/judge.h"
 
 namespace cambrel {
 
@@ -48,6 +51,8 @@ struct ClozeMistake {
     // One per answer of the question, as the panel would show it (a yield
     // as a fraction); empty where the mistake gives no figure for it.
     std::vector<std::optional<double>> figures;
+    // The same, worked exactly.
+    std::vector<std::optional<double>> exactFigures = {};
 };
 
 // The known mistakes of one question of an exercise (0 = a).
@@ -62,13 +67,16 @@ std::vector<ClozeMistake> noKnownMistakes(const SheetExercise&, int question);
 std::string answerTolerance(std::string_view shownNumber);
 
 // A mistake's figure written as the answer shows its number: as many
-// decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09".
-std::string figureLike(double figure, const Answer& answer);
+// decimals, a yield in per cent. (0.0909, "10.00%") -> "9.09". An exact
+// figure keeps up to the cent, or four decimals of a yield, without
+// trailing zeros.
+std::string figureLike(double figure, const Answer& answer, bool exact = false);
 
 // One NUMERICAL part for answer `index` of a question. As in the practice
-// check, a mistake whose figure lies within the tolerance of the right
-// answer counts as right: it is left out.
-std::string numericalPart(const Answer& answer, std::size_t index, const std::vector<ClozeMistake>& mistakes);
+// check, a mistake whose figure lies within the tolerance of a right answer
+// counts as right: it is left out.
+std::string numericalPart(const Answer& answer, const RightFigures& right, std::size_t index,
+                          const std::vector<ClozeMistake>& mistakes);
 
 // The question text of an exercise, HTML with one part per answer: the
 // problem, its data block, the line on typing, then each question with its

@@ -4,13 +4,13 @@
 
 // The known mistakes of each question and the figures they give.
 //
-// A mistake that is a scenario of its own (the other country's rate, the
-// spot rate in place of the forward, a full year) is typed into a live
-// exercise and its answers read off the panel like any other: the window's
-// own steps give its figure. A mistake that no scenario expresses (a
-// 365-day year, a step left out, a sign turned) is worked from the captions
-// of the real solution with that one step changed, in the run's single
-// precision and order, and shown with the pattern the panel uses.
+// Every mistake is the question's steps (core/question_steps.h) with one
+// step changed: an input taken for another (the other country's rate, the
+// spot rate in place of the forward, a full year) or a step done another
+// way (a 365-day year, a step left out, a quote inverted). The same change
+// gives the figure of a student who makes the mistake and works the rest
+// exactly, or rounds each row to the cent, and the figure the window's own
+// single-precision steps would show for it.
 
 #include <optional>
 #include <string_view>
@@ -27,6 +27,9 @@ struct KnownMistake {
     // panel would show it (a yield as a fraction); empty where the mistake
     // gives no figure for that answer.
     std::vector<std::optional<double>> figures;
+    // The same, worked exactly, and with each row rounded to the cent.
+    std::vector<std::optional<double>> exactFigures;
+    std::vector<std::optional<double>> centFigures;
 };
 
 // What a question knows of itself, for help texts and the README.
@@ -42,10 +45,9 @@ const std::vector<MistakeInfo>& mistakeCatalogue();
 std::vector<std::string_view> firstStepHints(Mode mode, int question);
 
 // The mistakes of one question of the exercise, in catalogue order, with
-// their figures. The changed texts are typed into `exercise` and the
-// originals typed back: it ends with the same boxes and with this question's
-// solution on show. A mistake whose changed scenario is the scenario itself
-// (a full year when the days are 360) is left out.
+// their figures; the exercise ends with this question's solution on show.
+// A mistake whose changed inputs are the scenario's own (a full year when
+// the days are 360) is left out.
 std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question);
 
 }  // namespace cambrel

@@ -26,7 +26,7 @@ MistakeSource practiceMistakes()
         }
         if (!live->exercise) return mistakes;
         for (const KnownMistake& m : knownMistakes(*live->exercise, question)) {
-            mistakes.push_back({std::string(m.sentence), m.figures});
+            mistakes.push_back({std::string(m.sentence), m.figures, m.exactFigures});
         }
         return mistakes;
     };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 
 #include "core/numbers.h"
@@ -32,13 +33,15 @@ bool sameLetters(std::string_view a, std::string_view b)
            });
 }
 
-// "%", or a currency word of the table, one or many: "Pound", "pounds", "US$s".
-bool isUnitWord(std::string_view word)
+// The currency of a word of the table, one or many ("Pound", "pounds",
+// "US$s"), as its plural: "Pounds"; nothing for any other word.
+std::optional<std::string> currencyOfWord(std::string_view word)
 {
-    if (word == "%") return true;
-    return std::any_of(countryTable.begin(), countryTable.end(), [word](const CountryRow& row) {
-        return sameLetters(word, row.currency) || sameLetters(word, std::string(row.currency) + "s");
-    });
+    for (const CountryRow& row : countryTable) {
+        const std::string plural = pluralOf(row.currency).substr(1);
+        if (sameLetters(word, row.currency) || sameLetters(word, plural)) return plural;
+    }
+    return std::nullopt;
 }
 
 // The digits of the whole part: plain ("253125") or grouped by threes from
@@ -57,7 +60,7 @@ bool isWholePart(std::string_view whole)
 
 }  // namespace
 
-std::variant<double, std::string_view> readTypedAnswer(std::string_view typed)
+std::variant<TypedAnswer, std::string_view> readTypedAnswer(std::string_view typed)
 {
     const std::string_view text = trimmed(typed);
     if (text.empty()) return typeAnswerFirstText;
@@ -68,7 +71,13 @@ std::variant<double, std::string_view> readTypedAnswer(std::string_view typed)
     while (end < text.size() && (isDigit(text[end]) || text[end] == ',' || text[end] == '.')) ++end;
     const std::string_view number = text.substr(0, end);
     const std::string_view unit = trimmed(text.substr(end));
-    if (!unit.empty() && !isUnitWord(unit)) return writeAsDigitsText;
+    TypedAnswer answer;
+    answer.percent = unit == "%";
+    if (!unit.empty() && !answer.percent) {
+        auto currency = currencyOfWord(unit);
+        if (!currency) return writeAsDigitsText;
+        answer.currency = std::move(*currency);
+    }
 
     const std::string_view unsignedPart = number.substr(number.starts_with('-') ? 1 : 0);
     const std::size_t point = unsignedPart.find('.');
@@ -83,7 +92,8 @@ std::variant<double, std::string_view> readTypedAnswer(std::string_view typed)
     plain.erase(std::remove(plain.begin(), plain.end(), ','), plain.end());
     const std::optional<double> value = readDouble(plain);
     if (!value) return writeAsDigitsText;
-    return *value == 0 ? 0.0 : *value;  // never a negative zero
+    answer.value = *value == 0 ? 0.0 : *value;  // never a negative zero
+    return answer;
 }
 
 }  // namespace cambrel

@@ -12,6 +12,7 @@
 
 #include "cli/qt_text.h"
 #include "service/data_block.h"
+#include "service/judge.h"
 #include "service/panel_sentences.h"
 #include "sheets/pdf_date_stamp.h"
 #include "sheets/set_code.h"
@@ -289,20 +290,34 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
     const qreal fit = panel_.size.width() > 0 ? qreal(width()) / panel_.size.width() : 1;
     const qreal scale = std::clamp<qreal>(std::floor(fit), 1, 3);
     const qreal panelHeight = panel_.size.height() * scale;
+    const Solution& solution = exercise.solution;
     std::vector<Block> blocks;
-    for (const QuestionSolution& q : exercise.solution.questions) {
+    for (const QuestionSolution& q : solution.questions) {
+        // Each answer as the panel shows it where that is the exact figure
+        // to its last digit, else worked exactly, with a note of the
+        // panel's figure below.
+        const auto rights = rightFigures(solution.mode, q.letter - 'a', solution.entered, q.answers);
         QStringList answers;
-        for (const Answer& a : q.answers)
-            answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(a.text);
+        QStringList notes;
+        for (std::size_t k = 0; k < q.answers.size(); ++k) {
+            const Answer& a = q.answers[k];
+            const std::string figure =
+                differsByMoreThanRounding(rights[k]) ? exactCaption(rights[k], a) : a.text;
+            answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(figure);
+            const std::string note = exactNote(rights[k], a);
+            if (!note.empty()) notes << qt(note);
+        }
         const Block question = textBlock(qt(q.text), bodyFont_);
         const Block answerLine =
             textBlock(QStringLiteral("Answer: ") + answers.join(QStringLiteral("; ")), boldFont_);
+        const Block exactLine = textBlock(notes.join(QLatin1Char(' ')), bodyFont_);
+        const bool withNote = !notes.isEmpty();
         // On paper nothing can be changed: the notes go without the advice to.
         QuestionSolution paper = q;
         paper.captions["lblCaption"] = notesOffScreen(q.notes);
         blocks.push_back({millimetres(4) + question.height + millimetres(2) + panelHeight + millimetres(2) +
-                              answerLine.height,
-                          [this, question, answerLine, paper, scale, panelHeight] {
+                              answerLine.height + (withNote ? exactLine.height : 0),
+                          [this, question, answerLine, exactLine, withNote, paper, scale, panelHeight] {
                               skip(millimetres(4));
                               question.write();
                               skip(millimetres(2));
@@ -313,6 +328,7 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
                               painter().restore();
                               skip(panelHeight + millimetres(2));
                               answerLine.write();
+                              if (withNote) exactLine.write();
                           }});
     }
     writeExercise(exercise, blocks);

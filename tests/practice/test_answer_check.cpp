@@ -87,7 +87,7 @@ TEST(AnswerCheck, TraderPayToday)
                      {"two above is close", {"253127"}, Verdict::Close, "", close},
                      {"close", {"253,500"}, Verdict::Close, "", close},
                      {"far", {"300,000"}, Verdict::NotRightYet, "", notRight},
-                     {"negative", {"-253,125"}, Verdict::NotRightYet, "", notRight},
+                     {"sign turned", {"-253,125"}, Verdict::KnownMistake, "signTurned", "answer box"},
                      {"empty", {""}, Verdict::NoAttempt, "", "Type your answer first."},
                      {"unreadable", {"253.125.0"}, Verdict::NoAttempt, "", "Write the amount as digits"},
                  });
@@ -203,7 +203,8 @@ TEST(AnswerCheck, TreasurerAtHome)
                {"365-day year", {"12,328.77", "10"}, Verdict::KnownMistake, "year365", "row 1"},
                // 500,000 + 12,500.
                {"principal added", {"512,500", "10"}, Verdict::KnownMistake, "principalAdded", "row 1"},
-               {"two cents off is close", {"12,500.02", "10"}, Verdict::Close, "", close},
+               {"two cents off is right", {"12,500.02", "10"}, Verdict::Correct, "", "Right"},
+               {"close", {"12,530", "10"}, Verdict::Close, "", close},
                {"close yield", {"12,500", "10.03"}, Verdict::Close, "", close},
                {"far", {"20,000", "10"}, Verdict::NotRightYet, "", notRight},
                {"far yield", {"12,500", "8"}, Verdict::NotRightYet, "", "Not right yet. Check row 2 first"},
@@ -267,7 +268,7 @@ TEST(AnswerCheck, NegativeAnswersKeepTheirSign)
     s.forward = "0.51";
     const PracticeQuestion q = prepared(s, 1);
     EXPECT_EQ(checkAnswers(q, {"-3,676", "-2.94%"}).verdict, Verdict::Correct);
-    EXPECT_EQ(checkAnswers(q, {"3,676", "-2.94%"}).verdict, Verdict::NotRightYet);
+    EXPECT_EQ(checkAnswers(q, {"3,676", "-2.94%"}).mistake, "signTurned");
     EXPECT_EQ(checkAnswers(q, {"-3,676", "-0.74"}).mistake, "yieldNotAnnualized");
 }
 

@@ -12,9 +12,10 @@ namespace {
 struct Accepted {
     const char* typed;
     double value;
+    const char* unit = "";  // "%", or the currency word many
 };
 
-TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnitWord)
+TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnit)
 {
     const Accepted rows[] = {
         {"253125", 253125},
@@ -27,22 +28,24 @@ TEST(TypedAnswer, ReadsDigitsGroupsPointSignAndUnitWord)
         {"5.", 5},
         {"-3,676", -3676},
         {"-0", 0},
-        {"253,125 Pounds", 253125},
-        {"253125pounds", 253125},
-        {"1 Pound", 1},
-        {"11,364 US$s", 11364},
-        {"100 Can Dollars", 100},
-        {"9.09%", 9.09},
-        {"10 %", 10},
+        {"253,125 Pounds", 253125, "Pounds"},
+        {"253125pounds", 253125, "Pounds"},
+        {"1 Pound", 1, "Pounds"},
+        {"11,364 US$s", 11364, "US$s"},
+        {"100 Can Dollars", 100, "Can Dollars"},
+        {"9.09%", 9.09, "%"},
+        {"10 %", 10, "%"},
         {"0.0909", 0.0909},
     };
     for (const Accepted& row : rows) {
         SCOPED_TRACE(row.typed);
         const auto read = readTypedAnswer(row.typed);
-        ASSERT_TRUE(std::holds_alternative<double>(read));
-        EXPECT_DOUBLE_EQ(std::get<double>(read), row.value);
+        ASSERT_TRUE(std::holds_alternative<TypedAnswer>(read));
+        const TypedAnswer& answer = std::get<TypedAnswer>(read);
+        EXPECT_DOUBLE_EQ(answer.value, row.value);
+        EXPECT_EQ(answer.percent ? std::string("%") : answer.currency, row.unit);
         if (row.value == 0) {
-            EXPECT_FALSE(std::signbit(std::get<double>(read)));  // never "-0"
+            EXPECT_FALSE(std::signbit(std::get<TypedAnswer>(read).value));  // never "-0"
         }
     }
 }

@@ -218,10 +218,22 @@ TEST(Cloze, AMistakesFigureIsWrittenAsTheAnswerShowsItsNumber)
     }
 }
 
+// The right figures of an answer whose exact figure is the one shown.
+RightFigures shownIsExact(const Answer& answer, double unit, bool percent = false)
+{
+    RightFigures r;
+    r.exact = r.centRows = r.panelRows = r.shown = answer.value;
+    r.worked = Exact(answer.value);
+    r.shownUnit = unit;
+    r.percent = percent;
+    return r;
+}
+
 TEST(Cloze, ANumericalPartHoldsTheAnswerAndEachMistakeAtNoMarks)
 {
     const Answer answer{"netCost", 253125, "253,125 Pounds"};
-    EXPECT_EQ(numericalPart(answer, 0, {}), "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds.}");
+    const RightFigures right = shownIsExact(answer, 1);
+    EXPECT_EQ(numericalPart(answer, right, 0, {}), "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds.}");
     const std::vector<ClozeMistake> mistakes{
         {"Forgot the \"lost\" interest #1", {250000.0, 0.05}},
         {"Gives the right figure", {253125.0, std::nullopt}},
@@ -230,16 +242,42 @@ TEST(Cloze, ANumericalPartHoldsTheAnswerAndEachMistakeAtNoMarks)
         {"Rate & days swapped / twice", {12.4, std::nullopt}},
         {"Same figure as the first mistake", {250000.2, std::nullopt}},
     };
-    EXPECT_EQ(numericalPart(answer, 0, mistakes),
+    EXPECT_EQ(numericalPart(answer, right, 0, mistakes),
               "{1:NUMERICAL:=253125:1#Right: 253,125 Pounds."
               R"(~%0%250000:1#Forgot the "lost" interest #1)"
               R"(~%0%12:1#Rate &amp;amp; days swapped / twice})");
     // The second answer of the question takes the second figures.
     const Answer yield{"annualizedYield", 0.0909, "9.09%"};
-    EXPECT_EQ(numericalPart(yield, 1, mistakes),
+    EXPECT_EQ(numericalPart(yield, shownIsExact(yield, 0.0001, true), 1, mistakes),
               "{1:NUMERICAL:=9.09:0.01#Right: 9.09%."
               R"(~%0%5.00:0.01#Forgot the "lost" interest #1)"
               "~%0%6.00:0.01#No figure for the first answer}");
+}
+
+// 7,500,000 x 993.6 is exactly 7,452,000,000; the window's single-precision
+// steps show 7,451,999,744. Both are full marks; a mistake's exact figure
+// is written to the cent, and one within a right answer's tolerance is left out.
+TEST(Cloze, TheExactFigureIsRightAndTheWindowsFigureToo)
+{
+    const Answer answer{"netCost", 7451999744, "7,451,999,744 Yens"};
+    RightFigures right = shownIsExact(answer, 1);
+    right.worked = Exact(7452000000);
+    right.exact = right.centRows = right.panelRows = 7452000000;
+    const std::vector<ClozeMistake> mistakes{
+        {"Left out", {std::nullopt}, {7451999999.5}},
+        {"At the spot rate", {7000000000.0}, {7000000123.456}},
+    };
+    EXPECT_EQ(numericalPart(answer, right, 0, mistakes),
+              "{1:NUMERICAL:=7452000000:1#Right: 7,452,000,000 Yens."
+              "~%100%7451999744:1#Right: 7,451,999,744 Yens."
+              "~%0%7000000123.46:1#At the spot rate"
+              "~%0%7000000000:1#At the spot rate}");
+    // The window's figure of a mistake within a unit of its exact one is no second answer.
+    const std::vector<ClozeMistake> near{{"A 365-day year", {7451000000.0}, {7451000000.4}}};
+    EXPECT_EQ(numericalPart(answer, right, 0, near),
+              "{1:NUMERICAL:=7452000000:1#Right: 7,452,000,000 Yens."
+              "~%100%7451999744:1#Right: 7,451,999,744 Yens."
+              "~%0%7451000000.4:1#A 365-day year}");
 }
 
 TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)
@@ -258,8 +296,11 @@ TEST(Cloze, AQuestionTextAsksEveryAnswerOfEveryQuestion)
         for (const QuestionSolution& q : exercise.solution.questions) {
             answers += q.answers.size();
             EXPECT_NE(html.find(htmlText(q.text)), std::string::npos);
-            for (const Answer& a : q.answers) {
-                EXPECT_NE(html.find("=" + shownNumber(a.text) + ":"), std::string::npos) << a.text;
+            const auto rights =
+                rightFigures(exercise.solution.mode, q.letter - 'a', exercise.solution.entered, q.answers);
+            for (std::size_t k = 0; k < q.answers.size(); ++k) {
+                const std::string right = "#Right: " + exactCaption(rights[k], q.answers[k]) + ".";
+                EXPECT_NE(html.find(right), std::string::npos) << right;
             }
         }
         EXPECT_EQ(parts, answers);

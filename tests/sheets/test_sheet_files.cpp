@@ -19,6 +19,7 @@
 #include "cli/qt_text.h"
 #include "cloze_grammar.h"
 #include "service/data_block.h"
+#include "service/judge.h"
 #include "service/panel_sentences.h"
 #include "service/sheet_csv.h"
 #include "sheets/moodle_quiz.h"
@@ -168,13 +169,6 @@ std::vector<SheetExercise> solvedSet(const SheetSetup& set)
 }
 
 // One unit of the number's last digit, worked out here on its own.
-double unitOfLastDigit(const QString& number)
-{
-    const qsizetype point = number.indexOf(QLatin1Char('.'));
-    const int decimals = point < 0 ? 0 : int(number.size() - point - 1);
-    return std::pow(10.0, -decimals);
-}
-
 std::vector<std::vector<QString>> csvRecords(const QByteArray& csv)
 {
     std::vector<std::vector<QString>> records;
@@ -409,6 +403,10 @@ private Q_SLOTS:
         for (qsizetype e = 0; e < solutions.size(); ++e) {
             const QJsonObject solution = solutions[e].toObject();
             const QJsonObject scenario = solution["scenario"].toObject();
+            auto entered = sheetExercise(sheetScenarios(set)[std::size_t(e)], int(e) + 1);
+            QVERIFY(std::holds_alternative<SheetExercise>(entered));
+            const SheetExercise& exercise = std::get<SheetExercise>(entered);
+            int q = 0;
             for (const QJsonValue question : solution["questions"].toArray()) {
                 QVERIFY(row < records.size());
                 const auto& fields = records[row++];
@@ -418,6 +416,10 @@ private Q_SLOTS:
                     QCOMPARE(fields[column(qt(f.name))], scenario[qt(f.name)].toString());
                 }
                 QStringList answerLine;
+                const QuestionSolution& solvedQuestion = exercise.solution.questions[std::size_t(q)];
+                const auto rights = rightFigures(exercise.solution.mode, q++, exercise.solution.entered,
+                                                 solvedQuestion.answers);
+                std::size_t k = 0;
                 for (const QJsonValue answer : question["answers"].toArray()) {
                     const QString what = answer["what"].toString();
                     const QString text = answer["text"].toString();
@@ -425,7 +427,15 @@ private Q_SLOTS:
                     const double shown = fields[column(what)].toDouble();
                     const double value = answer["value"].toDouble();
                     QCOMPARE(shown, text.endsWith('%') ? std::round(value * 10000) / 100 : value);
-                    answerLine << qt(answerTitle(what.toStdString())) + ": " + text;
+                    // The key gives the exact figure where the panel's is not it
+                    // to its last digit, and says so.
+                    const RightFigures& right = rights[k];
+                    const Answer& shownAnswer = solvedQuestion.answers[k++];
+                    QCOMPARE(qt(shownAnswer.text), text);
+                    const bool exactDiffers = differsByMoreThanRounding(right);
+                    answerLine << qt(answerTitle(what.toStdString())) + ": " +
+                                      (exactDiffers ? qt(exactCaption(right, shownAnswer)) : text);
+                    if (exactDiffers) QVERIFY(key.contains(qt(exactNote(right, shownAnswer)).left(40)));
                     QVERIFY2(!sheet.contains(text), qPrintable(text));
                 }
                 // In the key in order, and each answer on the panel above it too.
@@ -491,11 +501,17 @@ private Q_SLOTS:
             for (int q = 0; q < questions; ++q, ++row) {
                 for (std::size_t field = 14; field < records[row].size(); field += 2) {
                     if (records[row][field].isEmpty()) continue;
-                    const test::ClozeAnswer& right = cloze.parts[p++].answers.first();
-                    QCOMPARE(right.percent, 100);
-                    QCOMPARE(right.number, records[row][field]);
-                    QCOMPARE(right.tolerance.toDouble(), unitOfLastDigit(right.number));
-                    QCOMPARE(right.feedback, "Right: " + records[row][field + 1] + ".");
+                    // The exact figure comes first; the window's, as the
+                    // table shows it, is full marks too.
+                    const auto& answers = cloze.parts[p++].answers;
+                    QCOMPARE(answers.first().percent, 100);
+                    QVERIFY(answers.first().feedback.startsWith("Right: "));
+                    const double shown = records[row][field].toDouble();
+                    const bool accepted = std::ranges::any_of(answers, [&](const test::ClozeAnswer& a) {
+                        return a.percent == 100 &&
+                               std::abs(a.number.toDouble() - shown) <= a.tolerance.toDouble() * (1 + 1e-9);
+                    });
+                    QVERIFY2(accepted, qPrintable(records[row][field] + " in " + text));
                 }
             }
         }
@@ -548,16 +564,24 @@ private Q_SLOTS:
                     const auto& part = cloze.parts[p].answers;
                     QCOMPARE(part.first().percent, 100);
                     for (qsizetype w = 1; w < part.size(); ++w) {
+                        if (part[w].percent == 100) continue;
                         QCOMPARE(part[w].percent, 0);
-                        QVERIFY(std::abs(part[w].number.toDouble() - part.first().number.toDouble()) >
-                                part.first().tolerance.toDouble());
-                        QCOMPARE(part[w].tolerance, part.first().tolerance);
+                        // No wrong answer lies within a right answer's tolerance.
+                        for (qsizetype r = 0; r < w; ++r) {
+                            if (part[r].percent != 100) continue;
+                            QVERIFY(std::abs(part[w].number.toDouble() - part[r].number.toDouble()) >
+                                    part[r].tolerance.toDouble());
+                        }
                         const auto it = std::ranges::find_if(known, [&](const ClozeMistake& m) {
                             return qt(m.sentence) == shownText(part[w].feedback);
                         });
                         QVERIFY2(it != known.end(), qPrintable(part[w].feedback));
-                        QVERIFY(it->figures[a]);
-                        QCOMPARE(part[w].number, qt(figureLike(*it->figures[a], answers[a])));
+                        const bool windows = it->figures.size() > a && it->figures[a] &&
+                                             part[w].number == qt(figureLike(*it->figures[a], answers[a]));
+                        const bool exact =
+                            it->exactFigures.size() > a && it->exactFigures[a] &&
+                            part[w].number == qt(figureLike(*it->exactFigures[a], answers[a], true));
+                        QVERIFY2(windows || exact, qPrintable(part[w].number));
                         ++wrongAnswers;
                     }
                 }
@@ -854,8 +878,8 @@ private Q_SLOTS:
                 setrlimit(RLIMIT_FSIZE, &limit);
             });
         QCOMPARE(run.code, 2);
-        QVERIFY2(run.err.startsWith("Could not write answers.pdf in " + folder.path() + ": "),
-                 qPrintable(run.err));
+        QVERIFY2(run.err.startsWith("Could not write "), qPrintable(run.err));
+        QVERIFY2(run.err.contains(" in " + folder.path() + ": "), qPrintable(run.err));
         QVERIFY2(run.err.endsWith(". No file of this set was kept.\n"), qPrintable(run.err));
         QCOMPARE(listing(folder.path()), QStringList{"quiz.xml"});
         QCOMPARE(contents(folder.filePath("quiz.xml")), QByteArray("old quiz"));

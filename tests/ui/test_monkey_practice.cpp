@@ -336,7 +336,11 @@ std::optional<QString> PracticeMonkeyTest::check()
         if (!isRight(line)) continue;
         const ShownAnswer shown = readShown(p_->main.caption(labels[box]));
         ++rightsChecked_;
-        if (std::abs((*checked_)[box] - shown.value) > shown.unit * (1 + 1e-6)) {
+        // Right is within a unit of the window's figure, or of the exact one,
+        // which its single-precision steps may miss by a few units of their
+        // seventh digit.
+        const double exactMargin = (std::abs(shown.value) >= 1000 ? 1 : 0.01) + 1e-6 * std::abs(shown.value);
+        if (std::abs((*checked_)[box] - shown.value) > (shown.unit + exactMargin) * (1 + 1e-6)) {
             return QStringLiteral("\"%1\" said of %2, the main window shows %3")
                 .arg(line)
                 .arg((*checked_)[box], 0, 'f', 4)
