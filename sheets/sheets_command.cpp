@@ -88,17 +88,17 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
     }
     const QString folder = QDir::cleanPath(parser.value(outOption));
     const bool force = parser.isSet(forceOption);
-    const QStringList existing = existingSheetFiles(folder, *files);
-    if (!force && !existing.isEmpty()) {
-        throw BadInput{QStringLiteral("%1 already exists; --force replaces it")
-                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.constFirst())))};
-    }
 
     SheetJobSetup setup{set, folder, *files, force, QDate::currentDate(), {}, practiceMistakes()};
     if (std::ranges::find(*files, SheetFile::AnswerKey) != files->end()) setup.panel = panel();
     SheetJob job(std::move(setup));
     const bool progress = isatty(fileno(stderr)) != 0;
     auto problem = job.open();
+    if (problem && problem->kind == SheetProblem::Kind::FileExists) {
+        const QStringList existing = existingSheetFiles(folder, *files);
+        throw BadInput{QStringLiteral("%1 already exists; --force replaces it")
+                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.value(0))))};
+    }
     while (!problem && !job.allWritten()) {
         problem = job.writeNext();
         if (progress && !problem) showProgress(job.written(), job.count());
