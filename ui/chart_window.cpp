@@ -36,6 +36,7 @@
 #include "print_screen.h"
 #include "qt_text.h"
 #include "service/parity.h"
+#include "sheets/folder_file.h"
 
 namespace cambrel {
 namespace {
@@ -446,7 +447,8 @@ void ChartWindow::saveImage()
 
 bool ChartWindow::saveImageAs(const QString& path)
 {
-    if (QFileInfo::exists(path)) {
+    // A dangling link is there too: it is refused below, never followed.
+    if (nameKind(path) == NameKind::RegularFile) {
         const auto answer = QMessageBox::question(
             this, title(),
             QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),

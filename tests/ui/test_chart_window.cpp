@@ -4,6 +4,8 @@
 // its figures the panel's own, following every rebuild and mode switch, a
 // click typing into the input's box through the box's rules, pictures saved
 // without ever replacing a file unasked, and its text alternative.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +20,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 #include "service/chart_data.h"
 #include "service/parity.h"
@@ -278,6 +281,43 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].title, QStringLiteral("Cambrel"));
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("The image could not be saved as ")));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    }
+
+    // A link is never written through: not a dangling one (nothing is made
+    // where it points, and nothing is asked), not one to a file elsewhere.
+    void savingNeverWritesThroughALinkAndNamesAFullDisk()
+    {
+        openChart();
+        QTemporaryDir dir, elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("made-outside.png"));
+        const QString dangling = dir.filePath(QStringLiteral("dangling.png"));
+        QVERIFY(QFile::link(target, dangling));
+        auto boxes = f->messages().during([&] { QVERIFY(!chart().saveImageAs(dangling)); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("The image could not be saved as %1: it is a link or not a "
+                                               "regular file.")
+                                    .arg(QDir::toNativeSeparators(dangling)));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("dangling.png")});
+
+        // A full disk, as the writing sees it: files of at most 1 KiB.
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const QString full = dir.filePath(QStringLiteral("full.png"));
+        boxes = f->messages().during([&] { QVERIFY(!chart().saveImageAs(full)); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("The image could not be saved as %1: the disk is full.")
+                                    .arg(QDir::toNativeSeparators(full)));
+        QVERIFY(!QFileInfo::exists(full));
     }
 
     void textAlternativeAndTable()
