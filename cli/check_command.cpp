@@ -7,6 +7,8 @@
 #include "cli/output_format.h"
 #include "cli/qt_text.h"
 #include "cli/scenario_json.h"
+#include "cli/scenario_reader.h"
+#include "cli/shown_value.h"
 #include "service/answer_check.h"
 
 namespace cambrel {
@@ -31,7 +33,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({answer2Option,
                       QStringLiteral("The annualized yield of a treasurer question, in per cent: 10 or 10%."),
                       QStringLiteral("percent")});
-    addFormatOption(parser, QStringLiteral("text"));
+    addFormatOption(parser, {OutputFormat::Text});
 }
 
 int questionIndex(const QCommandLineParser& parser, Mode mode)
@@ -42,8 +44,9 @@ int questionIndex(const QCommandLineParser& parser, Mode mode)
     const int count = questionCount(mode);
     const int index = letter.size() == 1 ? letter.at(0).unicode() - 'a' : -1;
     if (index < 0 || index >= count) {
-        throw BadInput{QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
-                           .arg(parser.value(questionOption), qt(modeName(mode)), QChar('a' + count - 1))};
+        throw BadInput{
+            QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
+                .arg(shownValue(parser.value(questionOption)), qt(modeName(mode)), QChar('a' + count - 1))};
     }
     return index;
 }
@@ -97,15 +100,16 @@ QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::stri
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool textFormat = wantsOtherFormat(parser, QStringLiteral("text"));
+    const bool textFormat = outputFormat(parser, {OutputFormat::Text}) == OutputFormat::Text;
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
-    if (input.isArray) throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
-    const Scenario& scenario = input.scenarios.front();
+    ScenarioReader reader(parser, today, false);
+    const Scenario scenario = *reader.next();
+    if (reader.isSeveral())
+        throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
     const int index = questionIndex(parser, scenario.mode);
 
     auto prepared = preparePractice(scenario, index, today);
-    if (auto* error = std::get_if<EntryError>(&prepared)) throw BadInput{qt(error->message())};
+    if (auto* error = std::get_if<EntryError>(&prepared)) throw BadInput{entryMessage(*error, scenario)};
     const PracticeQuestion& question = std::get<PracticeQuestion>(prepared);
     const std::vector<std::string> typed = typedAnswers(parser, question.answers.size());
     const CheckResult result = checkAnswers(question, typed);

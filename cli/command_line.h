@@ -25,9 +25,9 @@ inline constexpr int exitFailure = 1;
 inline constexpr int exitBadInput = 2;
 
 // Whether these arguments ask for the command line rather than the window:
-// a first argument that names no option (a subcommand, known or not), or
-// --help, -h, --help-all, --version, -v. Other options, such as Qt's own
-// -platform, still open the window.
+// any first argument but one of Qt's own options (-platform, -style, ...),
+// which still open the window. A subcommand, --help or --version runs; any
+// other option is refused there, naming it.
 bool wantsCommandLine(int argc, char** argv);
 
 // A subcommand that needs more than Qt Core (sheets paints PDF pages with

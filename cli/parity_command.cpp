@@ -18,7 +18,7 @@ QString qs(std::string_view text)
 void addOptions(QCommandLineParser& parser)
 {
     addScenarioOptions(parser);
-    addFormatOption(parser, QStringLiteral("text"));
+    addFormatOption(parser, {OutputFormat::Text, OutputFormat::Jsonl});
 }
 
 QJsonObject toJson(const Parity& p)
@@ -55,21 +55,20 @@ QJsonObject toJson(const Parity& p)
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool text = wantsOtherFormat(parser, QStringLiteral("text"));
+    const OutputFormat format = outputFormat(parser, {OutputFormat::Text, OutputFormat::Jsonl});
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
     // The boxes as the window's rules leave them, then the check.
-    const auto checks =
-        workEach<Parity>(input, [&](const Scenario& scenario) -> std::variant<Parity, EntryError> {
-            auto entered = Exercise::enter(scenario, today);
-            if (auto* error = std::get_if<EntryError>(&entered)) return *error;
-            return parityOf(std::get<Exercise>(entered).scenario());
-        });
-    const auto writeText = [](const Parity& check, QTextStream& to) {
-        for (const std::string& line : parityLines(check)) to << qs(line) << '\n';
+    const auto check = [&](const Scenario& scenario) -> std::variant<Parity, EntryError> {
+        auto entered = Exercise::enter(scenario, today);
+        if (auto* error = std::get_if<EntryError>(&entered)) return *error;
+        return parityOf(std::get<Exercise>(entered).scenario());
+    };
+    const auto writeText = [](const Parity& result, QTextStream& to) {
+        for (const std::string& line : parityLines(result)) to << qs(line) << '\n';
         to << qs(parityPrecisionNote) << '\n';
     };
-    return writeEach(input, checks, text, out, writeText, [](const Parity& check) { return toJson(check); });
+    return workEach(parser, today, format, out, check, writeText,
+                    [](const Parity& result) { return toJson(result); });
 }
 
 }  // namespace
@@ -84,8 +83,9 @@ Subcommand parityCommand()
         "rate, the annualized forward premium or discount and the interest differential, and whether "
         "covered interest arbitrage pays; if it does, its four steps with amounts for the price or funds "
         "and the profit, if not, how far the forward rate would have to move. The scenario is read as by "
-        "solve: a JSON object (or array) on standard input or in the file of --scenario, each option "
-        "below setting one field; the boxes first go through the window's rules.",
+        "solve: a JSON object (or array, or with --format jsonl one object a line) on standard input or in "
+        "the file of --scenario, each option below setting one field; the boxes first go through the "
+        "window's rules.",
         addOptions, run};
 }
 

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "scenario_json.h"
 
-#include <unistd.h>
-
 #include <QDate>
 #include <QFile>
 #include <QJsonDocument>
 
 #include "cli/qt_text.h"
+#include "cli/shown_value.h"
 #include "cli/subcommand.h"
 #include "core/numbers.h"
 
@@ -23,27 +22,40 @@ std::string plain(const QString& text)
 const QString scenarioOption = QStringLiteral("scenario");
 const QString modeOption = QStringLiteral("mode");
 
-QByteArray readInput(const QCommandLineParser& parser)
+// "a JSON number", "a JSON boolean", ...
+QString typeOf(const QJsonValue& value)
 {
-    if (parser.isSet(scenarioOption)) {
-        QFile file(parser.value(scenarioOption));
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw BadInput{
-                QStringLiteral("scenario: cannot read '%1': %2").arg(file.fileName(), file.errorString())};
-        }
-        return file.readAll();
+    switch (value.type()) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a JSON boolean");
+        case QJsonValue::Double:
+            return QStringLiteral("a JSON number");
+        case QJsonValue::String:
+            return QStringLiteral("a JSON text");
+        case QJsonValue::Array:
+            return QStringLiteral("a JSON array");
+        case QJsonValue::Object:
+            return QStringLiteral("a JSON object");
+        case QJsonValue::Undefined:
+            break;
     }
-    // A terminal on standard input means no scenario was piped in.
-    if (isatty(STDIN_FILENO) != 0) return {};
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
-    return in.readAll();
+    return QStringLiteral("nothing");
 }
+
+}  // namespace
 
 Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QString& where)
 {
     if (object.contains(modeOption)) {
-        scenario.mode = modeNamed(object.value(modeOption).toString(), where);
+        const QJsonValue mode = object.value(modeOption);
+        if (!mode.isString()) {
+            throw BadInput{where +
+                           QStringLiteral("mode: %1 is not a mode; give \"traders\" or \"treasurers\"")
+                               .arg(typeOf(mode))};
+        }
+        scenario.mode = modeNamed(mode.toString(), where);
     }
     for (const FieldInfo& f : scenarioFields()) {
         const QJsonValue value = object.value(qt(f.name));
@@ -54,21 +66,28 @@ Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QStrin
             // A number stands for the shortest text that reads back as it.
             scenario.*f.member = plainText(value.toDouble());
         } else {
-            throw BadInput{where + qt(f.name) + QStringLiteral(": must be a text as typed, such as \"0.5\"")};
+            throw BadInput{
+                where + qt(f.name) +
+                QStringLiteral(": %1 is not a text as typed; give one such as \"0.5\"").arg(typeOf(value))};
         }
     }
     return scenario;
 }
 
-void applyOptions(const QCommandLineParser& parser, Scenario& scenario)
+void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, bool bothModes)
 {
-    if (parser.isSet(modeOption) && !wantsBothModes(parser)) {
+    if (parser.isSet(modeOption) && wantsBothModes(parser)) {
+        if (!bothModes)
+            throw BadInput{QStringLiteral("mode: both is for sweep only; give traders or treasurers")};
+    } else if (parser.isSet(modeOption)) {
         scenario.mode = modeNamed(parser.value(modeOption));
     }
     for (const FieldInfo& f : scenarioFields()) {
         if (parser.isSet(qt(f.option))) scenario.*f.member = plain(parser.value(qt(f.option)));
     }
 }
+
+namespace {
 
 QJsonObject textsByName(const std::map<std::string, std::string>& texts)
 {
@@ -109,7 +128,8 @@ Mode modeNamed(const QString& name, const QString& where)
 {
     const auto mode = modeFromName(plain(name));
     if (!mode)
-        throw BadInput{where + QStringLiteral("mode: '%1' is neither traders nor treasurers").arg(name)};
+        throw BadInput{where +
+                       QStringLiteral("mode: '%1' is neither traders nor treasurers").arg(shownValue(name))};
     return *mode;
 }
 
@@ -131,50 +151,19 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
          QStringLiteral("Read the scenario (a JSON object, or an array of them) from <file> instead "
                         "of standard input."),
          QStringLiteral("file")});
-    parser.addOption({modeOption,
-                      bothModes
-                          ? QStringLiteral("The mode: traders, treasurers or both (default: the scenario's, "
-                                           "else traders).")
-                          : QStringLiteral("The mode: traders or treasurers (default: the scenario's, else "
-                                           "traders)."),
-                      QStringLiteral("mode")});
+    parser.addOption(
+        {modeOption,
+         bothModes ? QStringLiteral("The mode: traders, treasurers or both (default: the scenario's, "
+                                    "else traders).")
+                   : QStringLiteral("The mode: traders or treasurers, not both (default: the scenario's, "
+                                    "else traders)."),
+         QStringLiteral("mode")});
     for (const FieldInfo& f : scenarioFields()) {
         const bool isList = controlKind(f.control.id) == ControlKind::List;
         const QString what = isList ? QStringLiteral("The item chosen in %1 (JSON field \"%2\").")
                                     : QStringLiteral("The text typed into %1 (JSON field \"%2\").");
         parser.addOption({qt(f.option), what.arg(qt(f.box), qt(f.name)), QStringLiteral("text")});
     }
-}
-
-ScenarioInput readScenarios(const QCommandLineParser& parser, CalendarDate today)
-{
-    const QByteArray input = readInput(parser).trimmed();
-    ScenarioInput result;
-    const Scenario start = startScenario(today);
-    if (input.isEmpty()) {
-        result.scenarios.push_back(start);
-    } else {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(input, &error);
-        if (error.error != QJsonParseError::NoError) {
-            throw BadInput{QStringLiteral("scenario: not JSON (%1 at character %2)")
-                               .arg(error.errorString())
-                               .arg(error.offset)};
-        }
-        if (document.isObject()) {
-            result.scenarios.push_back(scenarioFrom(document.object(), start, QString()));
-        } else {
-            result.isArray = true;
-            const QJsonArray array = document.array();
-            for (qsizetype i = 0; i < array.size(); ++i) {
-                const QString where = QStringLiteral("scenario %1: ").arg(i + 1);
-                if (!array.at(i).isObject()) throw BadInput{where + QStringLiteral("must be a JSON object")};
-                result.scenarios.push_back(scenarioFrom(array.at(i).toObject(), start, where));
-            }
-        }
-    }
-    for (Scenario& s : result.scenarios) applyOptions(parser, s);
-    return result;
 }
 
 QJsonObject toJson(const Scenario& scenario)

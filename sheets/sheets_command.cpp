@@ -119,17 +119,20 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
 
 Subcommand sheetsCommand(std::function<PanelPicture()> panel)
 {
-    return {"sheets", "Write an exercise set: student sheet, answer key, Moodle quiz and a table of answers.",
-            "Writes --count exercises drawn from --seed into the folder --out: exercises.pdf (the student "
-            "sheet), answers.pdf (the answer key with every worked solution as the window's solution "
-            "panel shows it), quiz.xml (a Moodle XML file of embedded-answers questions, one per "
-            "exercise) and answers.csv (one row per question). The same count, seed and mode give the "
-            "same exercises and byte-identical quiz.xml and answers.csv on every machine. Files already "
-            "in the folder are never replaced without --force; the set is written whole or not at all. "
-            "The seed is always printed. Progress goes to standard error when it is a terminal.",
-            addOptions, [panel = std::move(panel)](const QCommandLineParser& parser, QTextStream& out) {
-                return run(parser, out, panel);
-            }};
+    Subcommand command{
+        "sheets", "Write an exercise set: student sheet, answer key, Moodle quiz and a table of answers.",
+        "Writes --count exercises drawn from --seed into the folder --out: exercises.pdf (the student "
+        "sheet), answers.pdf (the answer key with every worked solution as the window's solution "
+        "panel shows it), quiz.xml (a Moodle XML file of embedded-answers questions, one per "
+        "exercise) and answers.csv (one row per question). The same count, seed and mode give the "
+        "same exercises and byte-identical quiz.xml and answers.csv on every machine. Files already "
+        "in the folder are never replaced without --force; the set is written whole or not at all. "
+        "The seed is always printed. Progress goes to standard error when it is a terminal.",
+        addOptions, [panel = std::move(panel)](const QCommandLineParser& parser, QTextStream& out) {
+            return run(parser, out, panel);
+        }};
+    command.printsOnlyASummary = true;
+    return command;
 }
 
 }  // namespace cambrel
