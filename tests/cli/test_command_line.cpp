@@ -7,30 +7,12 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "cambrel_process.h"
+
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the program with no display at all: the subcommands need none.
-Outcome cambrel(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CAMBREL_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using cambrel_test::cambrel;
+using cambrel_test::Outcome;
 
 QJsonDocument json(const QByteArray& bytes)
 {
@@ -99,7 +81,10 @@ TEST(CommandLine, BadInputExitsWithTwoAndOneMessageNamingTheField)
          2,
          "scenario 2: days: '45' is not one of the payment days 30, 60, 90, 120, 180, 240, 270, 300, 360\n"},
         {"not_json", {"solve"}, "{spot", 2, nullptr},
-        {"field_type", {"solve"}, R"({"spot": true})", 2,
+        {"field_type",
+         {"solve"},
+         R"({"spot": true})",
+         2,
          "spot: a JSON boolean is not a text as typed; give one such as \"0.5\"\n"},
         {"mode",
          {"solve", "--mode", "bankers"},

@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -706,6 +707,23 @@ private Q_SLOTS:
         QCOMPARE(run.code, 0);
         QCOMPARE(everything(folder.path()), (QStringList{"answers.csv", "quiz.xml"}));
         QCOMPARE(contents(folder.filePath("quiz.xml")), QByteArray("old quiz"));
+    }
+
+    // Standard output that cannot be written once the set is: the set is
+    // there whole, the run says so and succeeds.
+    void aSetWrittenWhoseSummaryCannotBePrintedStillSucceeds()
+    {
+        QTemporaryDir folder;
+        const Run run = cambrel({"sheets", "--count", "2", "--seed", "3", "--out", folder.path()}, {}, [] {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        });
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err,
+                 QString("Done, but standard output could not be written: No space left on device.\n"));
+        QCOMPARE(everything(folder.path()),
+                 (QStringList{"answers.csv", "answers.pdf", "exercises.pdf", "quiz.xml"}));
     }
 
     // A full disk, as the writing sees it: a write that the system refuses.
