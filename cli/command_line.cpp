@@ -190,25 +190,14 @@ int print(const QString& text)
     return exitFailure;
 }
 
-QString parseError(const QCommandLineParser& parser)
-{
-    const QStringList unknown = parser.unknownOptionNames();
-    if (!unknown.isEmpty())
-        return QStringLiteral("Unknown option '%1'.").arg(shownValue(unknown.constFirst()));
-    return parser.errorText();
-}
+const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Displays help on this subcommand."));
 
 int runSubcommand(const Subcommand& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(wrapped(QLatin1String(command.description)));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on this subcommand."));
-    parser.addOption(help);
-    command.addOptions(parser);
-    if (!parser.parse(arguments)) {
-        tell(parseError(parser));
+    if (const auto error = parseSubcommand(parser, command, arguments)) {
+        tell(*error);
         return exitBadInput;
     }
     StandardOutput standardOutput;
@@ -251,6 +240,22 @@ int runSubcommand(const Subcommand& command, const QStringList& arguments)
 }
 
 }  // namespace
+
+std::optional<QString> parseSubcommand(QCommandLineParser& parser, const Subcommand& command,
+                                       const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(wrapped(QLatin1String(command.description)));
+    parser.addOption(help);
+    command.addOptions(parser);
+    if (parser.parse(arguments)) return std::nullopt;
+    // Qt's messages quote the option given: "Missing value after 'spot'."
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open < 0 || close <= open) return withEscapedControls(text);
+    return text.left(open + 1) + shownValue(text.mid(open + 1, close - open - 1)) + text.mid(close);
+}
 
 bool wantsCommandLine(int argc, char** argv)
 {

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "cli/subcommand.h"
@@ -29,6 +30,11 @@ inline constexpr int exitBadInput = 2;
 // which still open the window. A subcommand, --help or --version runs; any
 // other option is refused there, naming it.
 bool wantsCommandLine(int argc, char** argv);
+
+// The subcommand's options (and --help) on `parser`, then `arguments`
+// (the program's name first) parsed: the message when they are refused.
+std::optional<QString> parseSubcommand(QCommandLineParser& parser, const Subcommand& command,
+                                       const QStringList& arguments);
 
 // A subcommand that needs more than Qt Core (sheets paints PDF pages with
 // the window's widgets), added by the program with the application it runs
