@@ -14,11 +14,14 @@
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <QtTest>
 #include <csignal>
 
@@ -151,6 +154,39 @@ private Q_SLOTS:
                 for (qsizetype j = i + 1; j < boxes.size(); ++j)
                     QVERIFY2(!boxes[i].intersects(boxes[j]), qPrintable(drawn.join(QLatin1String(", "))));
         }
+    }
+
+    // No line or crossing dot shows through a label: drawn with the lines
+    // and with them made invisible, each label's box looks the same.
+    void linesAndDotsStayBehindTheLabels()
+    {
+        openChart();
+        auto* plot = inChart<ChartPlot>("chtSensitivity");
+        const auto picture = [&] {
+            QImage image(plot->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            plot->render(&painter);
+            return image;
+        };
+        const QImage withLines = picture();
+        QList<QRect> boxes;
+        for (QGraphicsItem* item : plot->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+                boxes.append(
+                    plot->mapFromScene(text->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1));
+        }
+        QVERIFY(!boxes.isEmpty());
+        for (QAbstractSeries* series : plot->chart()->series()) {
+            if (auto* line = qobject_cast<QXYSeries*>(series)) {
+                line->setPen(Qt::NoPen);
+                line->setColor(Qt::transparent);
+                if (auto* dots = qobject_cast<QScatterSeries*>(line)) dots->setBorderColor(Qt::transparent);
+            }
+        }
+        const QImage withoutLines = picture();
+        for (const QRect& box : boxes)
+            QVERIFY2(withLines.copy(box) == withoutLines.copy(box), "a line shows through a label");
     }
 
     void followsEditsAndModeSwitches()
