@@ -1,11 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
 #include "cli/qt_text.h"
+#include "cli/result_writer.h"
 #include "cli/scenario_json.h"
 #include "cli/scenario_reader.h"
 #include "cli/shown_value.h"
@@ -66,36 +65,42 @@ std::vector<std::string> typedAnswers(const QCommandLineParser& parser, std::siz
     return typed;
 }
 
-QJsonValue mistakeJson(std::string_view id)
+void writeMistake(JsonWriter& w, std::string_view id)
 {
-    return id.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(qt(id));
+    w.key("mistake");
+    if (id.empty()) {
+        w.null();
+    } else {
+        w.string(id);
+    }
 }
 
-QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::string>& typed,
-                   const CheckResult& result)
+void writeJson(JsonWriter& w, const PracticeQuestion& question, const std::vector<std::string>& typed,
+               const CheckResult& result)
 {
-    QJsonArray answers;
+    w.beginObject();
+    w.key("answers");
+    w.beginArray();
     for (std::size_t i = 0; i < result.answers.size(); ++i) {
         const AnswerVerdict& a = result.answers[i];
-        answers.append(QJsonObject{
-            {QStringLiteral("what"), qt(question.answers[i].shown.what)},
-            {QStringLiteral("label"), qt(question.answers[i].label)},
-            {QStringLiteral("typed"), qt(typed[i])},
-            {QStringLiteral("verdict"), qt(verdictName(a.verdict))},
-            {QStringLiteral("sentence"), qt(a.sentence)},
-            {QStringLiteral("mistake"), mistakeJson(a.mistake)},
-            {QStringLiteral("answer"), qt(question.answers[i].shown.text)},
-        });
+        w.beginObject();
+        w.text("what", question.answers[i].shown.what);
+        w.text("label", question.answers[i].label);
+        w.text("typed", typed[i]);
+        w.text("verdict", verdictName(a.verdict));
+        w.text("sentence", a.sentence);
+        writeMistake(w, a.mistake);
+        w.text("answer", question.answers[i].shown.text);
+        w.endObject();
     }
-    return QJsonObject{
-        {QStringLiteral("mode"), qt(modeName(question.mode))},
-        {QStringLiteral("question"), QString(QChar('a' + question.question))},
-        {QStringLiteral("text"), qt(question.text)},
-        {QStringLiteral("verdict"), qt(verdictName(result.verdict))},
-        {QStringLiteral("sentence"), qt(result.sentence)},
-        {QStringLiteral("mistake"), mistakeJson(result.mistake)},
-        {QStringLiteral("answers"), answers},
-    };
+    w.endArray();
+    w.text("mode", modeName(question.mode));
+    w.text("question", std::string(1, static_cast<char>('a' + question.question)));
+    w.text("text", question.text);
+    w.text("verdict", verdictName(result.verdict));
+    w.text("sentence", result.sentence);
+    writeMistake(w, result.mistake);
+    w.endObject();
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
@@ -119,7 +124,9 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         if (!result.mistake.empty()) out << "Mistake: " << qt(result.mistake) << '\n';
         return exitSuccess;
     }
-    out << QJsonDocument(toJson(question, typed, result)).toJson(QJsonDocument::Indented);
+    ResultWriter(out, OutputFormat::Json, false).add([&](JsonWriter& w) {
+        writeJson(w, question, typed, result);
+    });
     return exitSuccess;
 }
 

@@ -1,7 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
@@ -49,7 +47,8 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     std::optional<Mode> mode;
     if (parser.isSet(modeOption)) mode = modeNamed(parser.value(modeOption));
     ResultWriter writer(out, format, true);
-    for (const Scenario& s : generateScenarios(seed, count, mode)) writer.add(toJson(s));
+    for (const Scenario& s : generateScenarios(seed, count, mode))
+        writer.add([&](JsonWriter& w) { writeJson(w, s); });
     writer.finish();
     return out.status() == QTextStream::Ok ? exitSuccess : exitFailure;
 }

@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
@@ -21,36 +20,39 @@ void addOptions(QCommandLineParser& parser)
     addFormatOption(parser, {OutputFormat::Text, OutputFormat::Jsonl});
 }
 
-QJsonObject toJson(const Parity& p)
+void writeJson(JsonWriter& w, const Parity& p, const Scenario& scenario)
 {
-    QJsonObject o{{"spot", p.spot},
-                  {"forward", p.forward},
-                  {"exporterRate", p.exporterRate},
-                  {"importerRate", p.importerRate},
-                  {"days", p.days},
-                  {"amount", p.amount},
-                  {"parityForward", p.parityForward},
-                  {"forwardPremium", p.forwardPremium},
-                  {"interestDifferential", p.interestDifferential},
-                  {"pays", p.pays}};
+    w.beginObject();
+    w.number("spot", p.spot);
+    w.number("forward", p.forward);
+    w.number("exporterRate", p.exporterRate);
+    w.number("importerRate", p.importerRate);
+    w.number("days", p.days);
+    w.number("amount", p.amount);
+    w.number("parityForward", p.parityForward);
+    w.number("forwardPremium", p.forwardPremium);
+    w.number("interestDifferential", p.interestDifferential);
+    w.boolean("pays", p.pays);
     if (p.pays) {
-        o.insert(QStringLiteral("borrow"), p.borrowImporterCurrency ? QStringLiteral("importerCurrency")
-                                                                    : QStringLiteral("exporterCurrency"));
-        o.insert(QStringLiteral("borrowed"), p.borrowed);
-        o.insert(QStringLiteral("repaid"), p.repaid);
-        o.insert(QStringLiteral("converted"), p.converted);
-        o.insert(QStringLiteral("deposited"), p.deposited);
-        o.insert(QStringLiteral("soldForward"), p.soldForward);
-        o.insert(QStringLiteral("profit"), p.profit);
+        w.text("borrow", p.borrowImporterCurrency ? "importerCurrency" : "exporterCurrency");
+        w.number("borrowed", p.borrowed);
+        w.number("repaid", p.repaid);
+        w.number("converted", p.converted);
+        w.number("deposited", p.deposited);
+        w.number("soldForward", p.soldForward);
+        w.number("profit", p.profit);
     } else {
-        o.insert(QStringLiteral("payingAbove"), p.payingAbove);
-        o.insert(QStringLiteral("payingBelow"), p.payingBelow);
+        w.number("payingAbove", p.payingAbove);
+        w.number("payingBelow", p.payingBelow);
     }
-    QJsonArray lines;
-    for (const std::string& line : parityLines(p)) lines.append(qs(line));
-    o.insert(QStringLiteral("lines"), lines);
-    o.insert(QStringLiteral("precision"), qs(parityPrecisionNote));
-    return o;
+    w.key("lines");
+    w.beginArray();
+    for (const std::string& line : parityLines(p)) w.string(line);
+    w.endArray();
+    w.text("precision", parityPrecisionNote);
+    w.key("scenario");
+    cambrel::writeJson(w, scenario);
+    w.endObject();
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
@@ -68,7 +70,9 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         to << qs(parityPrecisionNote) << '\n';
     };
     return workEach(parser, today, format, out, check, writeText,
-                    [](const Parity& result) { return toJson(result); });
+                    [](JsonWriter& w, const Parity& result, const Scenario& scenario) {
+                        writeJson(w, result, scenario);
+                    });
 }
 
 }  // namespace

@@ -2,36 +2,37 @@
 // SPDX-License-Identifier: MIT
 #include "result_writer.h"
 
-#include <QJsonDocument>
+#include <QIODevice>
 
 namespace cambrel {
+
+void writeUtf8(QTextStream& out, const std::string& text)
+{
+    out.flush();
+    if (out.status() != QTextStream::Ok || out.device() == nullptr) return;
+    const auto size = static_cast<qint64>(text.size());
+    if (out.device()->write(text.data(), size) != size) out.setStatus(QTextStream::WriteFailed);
+}
 
 ResultWriter::ResultWriter(QTextStream& out, OutputFormat format, bool several)
     : out_(out), lines_(format == OutputFormat::Jsonl), array_(several && !lines_)
 {
-    if (array_) out_ << "[\n";
+    if (array_) writeUtf8(out_, "[\n");
 }
 
-void ResultWriter::add(const QJsonObject& result)
+void ResultWriter::put(const std::string& text)
 {
-    const QJsonDocument document(result);
-    if (lines_) {
-        out_ << document.toJson(QJsonDocument::Compact) << '\n';
-    } else if (!array_) {
-        out_ << document.toJson(QJsonDocument::Indented);
+    if (array_) {
+        writeUtf8(out_, (first_ ? "    " : ",\n    ") + text);
     } else {
-        // Each line one step further in, as inside an array.
-        QByteArray text = document.toJson(QJsonDocument::Indented);
-        text.chop(1);
-        text.replace('\n', "\n    ");
-        out_ << (first_ ? "    " : ",\n    ") << text;
+        writeUtf8(out_, text + "\n");
     }
     first_ = false;
 }
 
 void ResultWriter::finish()
 {
-    if (array_) out_ << (first_ ? "]\n" : "\n]\n");
+    if (array_) writeUtf8(out_, first_ ? "]\n" : "\n]\n");
 }
 
 }  // namespace cambrel

@@ -89,37 +89,49 @@ void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, 
 
 namespace {
 
-QJsonObject textsByName(const std::map<std::string, std::string>& texts)
+void writeTextsByName(JsonWriter& w, const std::map<std::string, std::string>& texts)
 {
-    QJsonObject object;
-    for (const auto& [name, text] : texts) object.insert(qt(name), qt(text));
-    return object;
+    w.beginObject();
+    for (const auto& [name, text] : texts) w.text(name, text);
+    w.endObject();
 }
 
-QJsonArray texts(const std::vector<std::string>& list)
+void writeTexts(JsonWriter& w, const std::vector<std::string>& list)
 {
-    QJsonArray array;
-    for (const std::string& text : list) array.append(qt(text));
-    return array;
+    w.beginArray();
+    for (const std::string& text : list) w.string(text);
+    w.endArray();
 }
 
-QJsonArray toJson(const std::vector<Answer>& answers)
+void writeAnswers(JsonWriter& w, const std::vector<Answer>& answers)
 {
-    QJsonArray array;
+    w.beginArray();
     for (const Answer& a : answers) {
-        array.append(QJsonObject{{"what", qt(a.what)}, {"value", a.value}, {"text", qt(a.text)}});
+        w.beginObject();
+        w.text("what", a.what);
+        w.number("value", a.value);
+        w.text("text", a.text);
+        w.endObject();
     }
-    return array;
+    w.endArray();
 }
 
-QJsonArray toJson(const std::vector<WindowMessage>& messages)
+void writeMessages(JsonWriter& w, const std::vector<WindowMessage>& messages)
 {
-    QJsonArray array;
+    w.beginArray();
     for (const WindowMessage& m : messages) {
-        array.append(
-            QJsonObject{{"title", qt(m.title)}, {"text", qt(m.text)}, {"icon", qt(iconName(m.icon))}});
+        w.beginObject();
+        w.text("title", m.title);
+        w.text("text", m.text);
+        w.text("icon", iconName(m.icon));
+        w.endObject();
     }
-    return array;
+    w.endArray();
+}
+
+std::string letterText(char letter)
+{
+    return std::string(1, letter);
 }
 
 }  // namespace
@@ -166,44 +178,65 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
     }
 }
 
-QJsonObject toJson(const Scenario& scenario)
+void writeJson(JsonWriter& w, const Scenario& scenario)
 {
-    QJsonObject object{{"mode", qt(modeName(scenario.mode))}};
-    for (const FieldInfo& f : scenarioFields()) object.insert(qt(f.name), qt(scenario.*f.member));
-    return object;
+    w.beginObject();
+    w.text("mode", modeName(scenario.mode));
+    for (const FieldInfo& f : scenarioFields()) w.text(f.name, scenario.*f.member);
+    w.endObject();
 }
 
-QJsonObject toJson(const Solution& solution)
+void writeJson(JsonWriter& w, const Solution& solution, const Scenario& scenario)
 {
-    QJsonArray questions;
+    w.beginObject();
+    w.text("mode", modeName(solution.mode));
+    w.key("entered");
+    writeTextsByName(w, solution.entered.boxes);
+    w.key("messages");
+    writeMessages(w, solution.entered.messages);
+    w.text("dueDate", solution.entered.dueDate);
+    w.text("problem", solution.problem);
+    w.key("questions");
+    w.beginArray();
     for (const QuestionSolution& q : solution.questions) {
-        questions.append(QJsonObject{{"letter", QString(QLatin1Char(q.letter))},
-                                     {"text", qt(q.text)},
-                                     {"captions", textsByName(q.captions)},
-                                     {"shown", texts(q.shown)},
-                                     {"notes", qt(q.notes)},
-                                     {"answers", toJson(q.answers)}});
+        w.beginObject();
+        w.text("letter", letterText(q.letter));
+        w.text("text", q.text);
+        w.key("captions");
+        writeTextsByName(w, q.captions);
+        w.key("shown");
+        writeTexts(w, q.shown);
+        w.text("notes", q.notes);
+        w.key("answers");
+        writeAnswers(w, q.answers);
+        w.endObject();
     }
-    return QJsonObject{{"mode", qt(modeName(solution.mode))},
-                       {"entered", textsByName(solution.entered.boxes)},
-                       {"messages", toJson(solution.entered.messages)},
-                       {"dueDate", qt(solution.entered.dueDate)},
-                       {"problem", qt(solution.problem)},
-                       {"questions", questions}};
+    w.endArray();
+    w.key("scenario");
+    writeJson(w, scenario);
+    w.endObject();
 }
 
-QJsonObject toJson(const SweepPoint& point)
+void writeJson(JsonWriter& w, const SweepPoint& point, std::string_view parameter)
 {
-    QJsonArray questions;
+    w.beginObject();
+    if (!parameter.empty()) w.text("parameter", parameter);
+    w.text("text", point.text);
+    w.number("value", point.value);
+    w.key("messages");
+    writeMessages(w, point.messages);
+    w.key("questions");
+    w.beginArray();
     for (const QuestionAnswers& q : point.questions) {
-        questions.append(QJsonObject{{"mode", qt(modeName(q.mode))},
-                                     {"letter", QString(QLatin1Char(q.letter))},
-                                     {"answers", toJson(q.answers)}});
+        w.beginObject();
+        w.text("mode", modeName(q.mode));
+        w.text("letter", letterText(q.letter));
+        w.key("answers");
+        writeAnswers(w, q.answers);
+        w.endObject();
     }
-    return QJsonObject{{"text", qt(point.text)},
-                       {"value", point.value},
-                       {"messages", toJson(point.messages)},
-                       {"questions", questions}};
+    w.endArray();
+    w.endObject();
 }
 
 }  // namespace cambrel

@@ -6,10 +6,10 @@
 // the subcommands that read scenarios (read by ScenarioReader).
 
 #include <QCommandLineParser>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "service/exercise.h"
 #include "service/sweep.h"
 
@@ -37,8 +37,11 @@ void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, 
 // A mode by name, or BadInput naming `where` and the field.
 Mode modeNamed(const QString& name, const QString& where = {});
 
-QJsonObject toJson(const Scenario& scenario);
-QJsonObject toJson(const Solution& solution);
-QJsonObject toJson(const SweepPoint& point);
+// As JSON objects: a scenario (every field as a text), a solution with the
+// scenario it solves, a point of a sweep (with the parameter swept, if one
+// is given, for a point on a line of its own).
+void writeJson(JsonWriter& w, const Scenario& scenario);
+void writeJson(JsonWriter& w, const Solution& solution, const Scenario& scenario);
+void writeJson(JsonWriter& w, const SweepPoint& point, std::string_view parameter = {});
 
 }  // namespace cambrel

@@ -36,7 +36,7 @@ inline std::optional<EntryError> entryRefusal(const Scenario& scenario, Calendar
 // entering refuses; `writeText(result, out)` and `json(result)` print it.
 template <class Work, class WriteText, class Json>
 int workEach(const QCommandLineParser& parser, CalendarDate today, OutputFormat format, QTextStream& out,
-             Work work, WriteText writeText, Json json)
+             Work work, WriteText writeText, Json writeJson)
 {
     const bool lines = format == OutputFormat::Jsonl;
     ScenarioReader reader(parser, today, lines);
@@ -61,9 +61,7 @@ int workEach(const QCommandLineParser& parser, CalendarDate today, OutputFormat 
             if (reader.isSeveral()) out << "Scenario " << number << '\n';
             writeText(result, out);
         } else {
-            QJsonObject object = json(result);
-            object.insert(QStringLiteral("scenario"), toJson(*scenario));
-            writer->add(object);
+            writer->add([&](JsonWriter& w) { writeJson(w, result, *scenario); });
         }
         // Standard output gone: nothing more to do.
         if (out.status() != QTextStream::Ok) return exitFailure;

@@ -20,7 +20,10 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     const CalendarDate today = todayOnThisMachine();
     return workEach(
         parser, today, format, out, [&](const Scenario& scenario) { return solve(scenario, today); },
-        writeSolutionText, [](const Solution& solution) { return toJson(solution); });
+        writeSolutionText,
+        [](JsonWriter& w, const Solution& solution, const Scenario& scenario) {
+            writeJson(w, solution, scenario);
+        });
 }
 
 }  // namespace

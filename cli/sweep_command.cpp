@@ -1,7 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <cmath>
 #include <cstring>
 #include <optional>
@@ -102,27 +100,25 @@ class SweepDocument {
 public:
     SweepDocument(const FieldInfo& field, const Scenario& scenario, QTextStream& out) : out_(out)
     {
-        const QJsonObject frame{
-            {"parameter", qt(field.name)}, {"points", QJsonArray()}, {"scenario", toJson(scenario)}};
-        const QByteArray text = QJsonDocument(frame).toJson(QJsonDocument::Indented);
-        const qsizetype open = text.indexOf("\"points\": [") + qsizetype(std::strlen("\"points\": ["));
-        const qsizetype close = text.lastIndexOf(']', text.indexOf("\"scenario\""));
-        out_ << text.left(open);
-        tail_ = text.mid(close);
+        JsonWriter name(JsonLayout::Indented);
+        name.string(field.name);
+        writeUtf8(out_, "{\n    \"parameter\": " + name.take() + ",\n    \"points\": [");
+        JsonWriter rest(JsonLayout::Indented, 1);
+        writeJson(rest, scenario);
+        tail_ = "],\n    \"scenario\": " + rest.take() + "\n}\n";
     }
-    void add(const QJsonObject& point)
+    void add(const SweepPoint& point)
     {
-        QByteArray text = QJsonDocument(point).toJson(QJsonDocument::Indented);
-        text.chop(1);
-        text.replace('\n', "\n        ");
-        out_ << (first_ ? "\n        " : ",\n        ") << text;
+        JsonWriter w(JsonLayout::Indented, 2);
+        writeJson(w, point);
+        writeUtf8(out_, (first_ ? "\n        " : ",\n        ") + w.take());
         first_ = false;
     }
-    void finish() { out_ << "\n    " << tail_; }
+    void finish() { writeUtf8(out_, (first_ ? "\n    " : "\n    ") + tail_); }
 
 private:
     QTextStream& out_;
-    QByteArray tail_;
+    std::string tail_;
     bool first_ = true;
 };
 
@@ -159,15 +155,13 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         if (format == OutputFormat::Csv) {
             if (first) writeCsvHeader(field, point, out);
             writeCsvRow(point, out);
+        } else if (format == OutputFormat::Jsonl) {
+            JsonWriter w(JsonLayout::Compact);
+            writeJson(w, point, field.name);
+            writeUtf8(out, w.take() + "\n");
         } else {
-            QJsonObject object = toJson(point);
-            if (format == OutputFormat::Jsonl) {
-                object.insert(QStringLiteral("parameter"), qt(field.name));
-                out << QJsonDocument(object).toJson(QJsonDocument::Compact) << '\n';
-            } else {
-                if (!document) document.emplace(field, *scenario, out);
-                document->add(object);
-            }
+            if (!document) document.emplace(field, *scenario, out);
+            document->add(point);
         }
         first = false;
         return out.status() == QTextStream::Ok;

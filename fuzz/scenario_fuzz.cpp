@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <QCommandLineParser>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QStringList>
 #include <cstddef>
