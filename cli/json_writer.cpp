@@ -25,6 +25,13 @@ std::string quoted(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
+    const bool plain = std::ranges::none_of(
+        utf8, [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    if (plain) {
+        out += utf8;
+        out += '"';
+        return out;
+    }
     for (const char c : utf8) {
         switch (c) {
             case '"':
@@ -116,9 +123,15 @@ void JsonWriter::endObject()
     Level level = std::move(levels_.back());
     levels_.pop_back();
     // Qt keeps an object's keys in order.
-    std::ranges::stable_sort(level.fields, {}, &std::pair<std::string, std::string>::first);
+    const auto byKey = &std::pair<std::string, std::string>::first;
+    if (!std::ranges::is_sorted(level.fields, {}, byKey)) std::ranges::stable_sort(level.fields, {}, byKey);
     const std::size_t depth = levels_.size();
-    std::string text = compact_ ? "{" : "{\n";
+    std::size_t size = 2 + indent(depth).size();
+    for (const auto& [name, value] : level.fields)
+        size += name.size() + value.size() + 8 + indent(depth + 1).size();
+    std::string text;
+    text.reserve(size);
+    text += compact_ ? "{" : "{\n";
     for (std::size_t i = 0; i < level.fields.size(); ++i) {
         if (i > 0) text += compact_ ? "," : ",\n";
         if (!compact_) text += indent(depth + 1);
@@ -136,7 +149,11 @@ void JsonWriter::endArray()
     Level level = std::move(levels_.back());
     levels_.pop_back();
     const std::size_t depth = levels_.size();
-    std::string text = compact_ ? "[" : "[\n";
+    std::size_t size = 2 + indent(depth).size();
+    for (const std::string& item : level.items) size += item.size() + 2 + indent(depth + 1).size();
+    std::string text;
+    text.reserve(size);
+    text += compact_ ? "[" : "[\n";
     for (std::size_t i = 0; i < level.items.size(); ++i) {
         if (i > 0) text += compact_ ? "," : ",\n";
         if (!compact_) text += indent(depth + 1);
