@@ -108,9 +108,9 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     const bool textFormat = outputFormat(parser, {OutputFormat::Text}) == OutputFormat::Text;
     const CalendarDate today = todayOnThisMachine();
     ScenarioReader reader(parser, today, false);
-    const Scenario scenario = *reader.next();
     if (reader.isSeveral())
         throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
+    const Scenario scenario = *reader.next();
     const int index = questionIndex(parser, scenario.mode);
 
     auto prepared = preparePractice(scenario, index, today);

@@ -249,12 +249,17 @@ std::optional<QString> parseSubcommand(QCommandLineParser& parser, const Subcomm
     parser.addOption(help);
     command.addOptions(parser);
     if (parser.parse(arguments)) return std::nullopt;
-    // Qt's messages quote the option given: "Missing value after 'spot'."
+    // One unknown option is named, however many there are.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Unknown option '%1'.").arg(shownValue(unknown.constFirst()));
+    // Qt's other messages quote the option given: "Missing value after 'spot'."
     const QString text = parser.errorText();
     const qsizetype open = text.indexOf(QLatin1Char('\''));
     const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
     if (open < 0 || close <= open) return withEscapedControls(text);
-    return text.left(open + 1) + shownValue(text.mid(open + 1, close - open - 1)) + text.mid(close);
+    return withEscapedControls(text.left(open + 1)) + shownValue(text.mid(open + 1, close - open - 1)) +
+           withEscapedControls(text.mid(close));
 }
 
 bool wantsCommandLine(int argc, char** argv)

@@ -145,9 +145,9 @@ int run(const QCommandLineParser& parser, QTextStream& out)
 
     const CalendarDate today = todayOnThisMachine();
     ScenarioReader reader(parser, today, false, true);
-    const std::optional<Scenario> scenario = reader.next();
     if (reader.isSeveral())
         throw BadInput{QStringLiteral("scenario: a sweep takes one scenario, not an array")};
+    const std::optional<Scenario> scenario = reader.next();
 
     std::optional<SweepDocument> document;
     bool first = true;

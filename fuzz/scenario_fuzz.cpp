@@ -69,9 +69,14 @@ void readEvery(const QCommandLineParser& parser, bool lines, const std::string& 
     cambrel::ScenarioReader reader(parser, today, lines);
     int count = 0;
     while (const auto scenario = reader.next()) {
-        // Its own JSON reads back as the same scenario.
-        cambrel::Scenario again =
-            cambrel::scenarioFrom(cambrel::toJson(*scenario), cambrel::startScenario(today), QString());
+        // Its own JSON, as printed, reads back as the same scenario.
+        cambrel::JsonWriter w(cambrel::JsonLayout::Compact);
+        cambrel::writeJson(w, *scenario);
+        const std::string json = w.take();
+        const QJsonDocument document = QJsonDocument::fromJson(QByteArray::fromStdString(json));
+        FUZZ_CHECK(document.isObject(), "a scenario printed as no JSON object: " + escaped(json));
+        const cambrel::Scenario again =
+            cambrel::scenarioFrom(document.object(), cambrel::startScenario(today), QString());
         FUZZ_CHECK(again == *scenario, "a scenario that does not read back from its JSON: " + escaped(input));
         // The first is entered as the window would: a refusal is a message too.
         if (count++ == 0) {

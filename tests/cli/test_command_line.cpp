@@ -232,8 +232,13 @@ TEST(CommandLine, CheckRefusesBadInputWithTwo)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(row.says)) << run.err.toStdString();
     }
-    const Outcome array = cambrel({"check", "--question", "a", "--answer", "1"}, "[{}, {}]");
-    EXPECT_EQ(array.exitCode, 2);
+    for (const QByteArray& several : {QByteArray("[{}, {}]"), QByteArray("[]")}) {
+        const Outcome array = cambrel({"check", "--question", "a", "--answer", "1"}, several);
+        EXPECT_EQ(array.exitCode, 2);
+        EXPECT_EQ(array.err.toStdString(), "scenario: check takes one scenario, not an array\n");
+        const Outcome sweep = cambrel({"sweep", "--parameter", "spot", "--from", "0", "--to", "1"}, several);
+        EXPECT_EQ(sweep.err.toStdString(), "scenario: a sweep takes one scenario, not an array\n");
+    }
 }
 
 }  // namespace

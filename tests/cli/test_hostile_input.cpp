@@ -226,6 +226,8 @@ TEST(HostileInput, MessagesShowValuesEscapedCutAndNameAWrongJsonType)
         {{"solve", "--format", "x\ty"}, {}, "format: 'x\\ty' is not json, text or jsonl\n"},
         {{"slo\nve"}, {}, "'slo\\nve' is not a cambrel subcommand; see 'cambrel --help'.\n"},
         {{"solve", "--sp\not", "1"}, {}, "Unknown option 'sp\\not'.\n"},
+        {{"solve", "--x\x1b", "--y\n"}, {}, "Unknown option 'x\\x1b'.\n"},
+        {{"solve", "--spot"}, {}, "Missing value after '--spot'.\n"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.arguments.join(' ').left(80).toStdString());
