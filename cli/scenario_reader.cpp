@@ -166,7 +166,8 @@ void ScenarioReader::readDocument(int fd, const QString& name)
             QStringLiteral("scenario: cannot read '%1': %2").arg(shownValue(name), systemWords(read.error))};
     }
     document_ = std::move(read.bytes);
-    const qsizetype begin = skipSpace(document_, 0);
+    // A byte order mark in front is read past, as Qt's own reading does.
+    const qsizetype begin = skipSpace(document_, document_.startsWith("\xEF\xBB\xBF") ? 3 : 0);
     if (begin == document_.size()) {
         empty_ = true;
     } else if (document_.at(begin) == '[') {
@@ -237,6 +238,7 @@ std::optional<Scenario> ScenarioReader::nextLine()
             throw BadInput{QStringLiteral("scenario: cannot read '%1': %2")
                                .arg(shownValue(name_), systemWords(lineReader_->error()))};
         }
+        if (lineNumber_ == 1 && line.startsWith("\xEF\xBB\xBF")) line.remove(0, 3);
         if (skipSpace(line, 0) == line.size()) continue;
         anyLine_ = true;
         fromLine_ = true;

@@ -301,6 +301,11 @@ TEST(HostileInput, AnArraysOutlineIsCheckedBeforeAnythingIsPrinted)
         SCOPED_TRACE(row.input.toStdString());
         expectRefused(cambrel({"solve"}, row.input), 2, row.message);
     }
+    // A byte order mark in front is no fault, in a document or on lines.
+    const QByteArray mark = "\xEF\xBB\xBF";
+    EXPECT_EQ(QJsonDocument::fromJson(cambrel({"solve"}, mark + "[{}, {}]").out).array().size(), 2);
+    EXPECT_TRUE(QJsonDocument::fromJson(cambrel({"solve"}, mark + "{}").out).isObject());
+    EXPECT_EQ(cambrel({"parity", "--format", "jsonl"}, mark + "{}\n{}\n").out.count('\n'), 2);
 }
 
 }  // namespace
