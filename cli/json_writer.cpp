@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QLocale>
 #include <QString>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
 
@@ -17,7 +18,10 @@ std::string quoted(std::string_view utf8)
 {
     std::string valid;
     if (std::ranges::any_of(utf8, [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
-        const QByteArray again = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).toUtf8();
+        // A byte order mark in front is part of the text, not skipped.
+        QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+        const QString text = decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
+        const QByteArray again = text.toUtf8();
         valid.assign(again.constData(), static_cast<std::size_t>(again.size()));
         utf8 = valid;
     }

@@ -246,9 +246,14 @@ void ChartWindow::open()
 }
 
 // Beside the main window (and the practice window, if it is open), on the
-// screen and covering neither when there is room.
+// screen and covering neither when there is room. Drawn first, so that its
+// size is the size of what it shows.
 void ChartWindow::placeBesideMainWindow()
 {
+    if (scheduled_) {
+        scheduled_ = false;
+        redraw();
+    }
     layout()->activate();
     placeBeside(*this, sizeHint().expandedTo(QSize(720, 640)),
                 {&form_, form_.findChild<QWidget*>(QStringLiteral("frmPractice"))});
@@ -268,6 +273,8 @@ void ChartWindow::follow()
     if (scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] {
+        // Drawn already, when the window opened in between.
+        if (!scheduled_) return;
         scheduled_ = false;
         redraw();
     });

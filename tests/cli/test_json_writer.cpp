@@ -50,6 +50,8 @@ TEST(JsonWriter, NumbersAndTextsAreWrittenAsQtWritesThem)
                            "é ü € 𝄞",
                            "bad \xff\xfe bytes",
                            "\u2028"};
+    // A byte order mark in front of a text stays, as in a QString.
+    const QString withMark = QString(QChar(0xfeff)) + QStringLiteral("0.5");
     for (const JsonLayout layout : {JsonLayout::Indented, JsonLayout::Compact}) {
         const auto format = layout == JsonLayout::Compact ? QJsonDocument::Compact : QJsonDocument::Indented;
         JsonWriter w(layout);
@@ -63,6 +65,8 @@ TEST(JsonWriter, NumbersAndTextsAreWrittenAsQtWritesThem)
             w.string(t);
             array.append(QString::fromUtf8(t));
         }
+        w.string(withMark.toStdString());
+        array.append(withMark);
         w.boolean(true);
         w.boolean(false);
         w.endArray();

@@ -16,8 +16,7 @@ namespace {
 QWidget* openFromMenu(WindowFixture& f, const char* item, const char* window)
 {
     f.window().findChild<QAction*>(QLatin1String(item))->trigger();
-    // The chart follows the boxes on the next turns of the event loop.
-    QTest::qWait(100);
+    QApplication::processEvents();
     return f.window().findChild<QWidget*>(QLatin1String(window));
 }
 
