@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
 #include "cli/qt_text.h"
+#include "cli/result_writer.h"
 #include "cli/scenario_json.h"
+#include "cli/scenario_reader.h"
+#include "cli/shown_value.h"
 #include "service/answer_check.h"
 
 namespace cambrel {
@@ -31,7 +32,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({answer2Option,
                       QStringLiteral("The annualized yield of a treasurer question, in per cent: 10 or 10%."),
                       QStringLiteral("percent")});
-    addFormatOption(parser, QStringLiteral("text"));
+    addFormatOption(parser, {OutputFormat::Text});
 }
 
 int questionIndex(const QCommandLineParser& parser, Mode mode)
@@ -42,8 +43,9 @@ int questionIndex(const QCommandLineParser& parser, Mode mode)
     const int count = questionCount(mode);
     const int index = letter.size() == 1 ? letter.at(0).unicode() - 'a' : -1;
     if (index < 0 || index >= count) {
-        throw BadInput{QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
-                           .arg(parser.value(questionOption), qt(modeName(mode)), QChar('a' + count - 1))};
+        throw BadInput{
+            QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
+                .arg(shownValue(parser.value(questionOption)), qt(modeName(mode)), QChar('a' + count - 1))};
     }
     return index;
 }
@@ -63,50 +65,57 @@ std::vector<std::string> typedAnswers(const QCommandLineParser& parser, std::siz
     return typed;
 }
 
-QJsonValue mistakeJson(std::string_view id)
+void writeMistake(JsonWriter& w, std::string_view id)
 {
-    return id.empty() ? QJsonValue(QJsonValue::Null) : QJsonValue(qt(id));
+    w.key("mistake");
+    if (id.empty()) {
+        w.null();
+    } else {
+        w.string(id);
+    }
 }
 
-QJsonObject toJson(const PracticeQuestion& question, const std::vector<std::string>& typed,
-                   const CheckResult& result)
+void writeJson(JsonWriter& w, const PracticeQuestion& question, const std::vector<std::string>& typed,
+               const CheckResult& result)
 {
-    QJsonArray answers;
+    w.beginObject();
+    w.key("answers");
+    w.beginArray();
     for (std::size_t i = 0; i < result.answers.size(); ++i) {
         const AnswerVerdict& a = result.answers[i];
-        answers.append(QJsonObject{
-            {QStringLiteral("what"), qt(question.answers[i].shown.what)},
-            {QStringLiteral("label"), qt(question.answers[i].label)},
-            {QStringLiteral("typed"), qt(typed[i])},
-            {QStringLiteral("verdict"), qt(verdictName(a.verdict))},
-            {QStringLiteral("sentence"), qt(a.sentence)},
-            {QStringLiteral("mistake"), mistakeJson(a.mistake)},
-            {QStringLiteral("answer"), qt(question.answers[i].shown.text)},
-            {QStringLiteral("exact"), qt(exactCaption(question.answers[i].right, question.answers[i].shown))},
-        });
+        w.beginObject();
+        w.text("what", question.answers[i].shown.what);
+        w.text("label", question.answers[i].label);
+        w.text("typed", typed[i]);
+        w.text("verdict", verdictName(a.verdict));
+        w.text("sentence", a.sentence);
+        writeMistake(w, a.mistake);
+        w.text("answer", question.answers[i].shown.text);
+        w.text("exact", exactCaption(question.answers[i].right, question.answers[i].shown));
+        w.endObject();
     }
-    return QJsonObject{
-        {QStringLiteral("mode"), qt(modeName(question.mode))},
-        {QStringLiteral("question"), QString(QChar('a' + question.question))},
-        {QStringLiteral("text"), qt(question.text)},
-        {QStringLiteral("verdict"), qt(verdictName(result.verdict))},
-        {QStringLiteral("sentence"), qt(result.sentence)},
-        {QStringLiteral("mistake"), mistakeJson(result.mistake)},
-        {QStringLiteral("answers"), answers},
-    };
+    w.endArray();
+    w.text("mode", modeName(question.mode));
+    w.text("question", std::string(1, static_cast<char>('a' + question.question)));
+    w.text("text", question.text);
+    w.text("verdict", verdictName(result.verdict));
+    w.text("sentence", result.sentence);
+    writeMistake(w, result.mistake);
+    w.endObject();
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool textFormat = wantsOtherFormat(parser, QStringLiteral("text"));
+    const bool textFormat = outputFormat(parser, {OutputFormat::Text}) == OutputFormat::Text;
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
-    if (input.isArray) throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
-    const Scenario& scenario = input.scenarios.front();
+    ScenarioReader reader(parser, today, false);
+    if (reader.isSeveral())
+        throw BadInput{QStringLiteral("scenario: check takes one scenario, not an array")};
+    const Scenario scenario = *reader.next();
     const int index = questionIndex(parser, scenario.mode);
 
     auto prepared = preparePractice(scenario, index, today);
-    if (auto* error = std::get_if<EntryError>(&prepared)) throw BadInput{qt(error->message())};
+    if (auto* error = std::get_if<EntryError>(&prepared)) throw BadInput{entryMessage(*error, scenario)};
     const PracticeQuestion& question = std::get<PracticeQuestion>(prepared);
     const std::vector<std::string> typed = typedAnswers(parser, question.answers.size());
     const CheckResult result = checkAnswers(question, typed);
@@ -116,7 +125,9 @@ int run(const QCommandLineParser& parser, QTextStream& out)
         if (!result.mistake.empty()) out << "Mistake: " << qt(result.mistake) << '\n';
         return exitSuccess;
     }
-    out << QJsonDocument(toJson(question, typed, result)).toJson(QJsonDocument::Indented);
+    ResultWriter(out, OutputFormat::Json, false).add([&](JsonWriter& w) {
+        writeJson(w, question, typed, result);
+    });
     return exitSuccess;
 }
 

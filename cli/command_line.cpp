@@ -6,9 +6,14 @@
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
+#include "cli/shown_value.h"
+#include "cli/standard_streams.h"
 #include "cli/subcommand.h"
 
 namespace cambrel {
@@ -25,6 +30,53 @@ bool isHelp(const char* argument)
 bool isVersion(const char* argument)
 {
     return std::strcmp(argument, "-v") == 0 || std::strcmp(argument, "--version") == 0;
+}
+
+// The options Qt's own applications take (QGuiApplication, QApplication and
+// the X11 platform), with one dash or two, "-style=fusion" as "-style".
+bool isQtOption(const char* argument)
+{
+    static const std::array names{"platform",
+                                  "platformpluginpath",
+                                  "platformtheme",
+                                  "plugin",
+                                  "qmljsdebugger",
+                                  "qwindowgeometry",
+                                  "geometry",
+                                  "qwindowicon",
+                                  "icon",
+                                  "qwindowtitle",
+                                  "title",
+                                  "reverse",
+                                  "session",
+                                  "display",
+                                  "name",
+                                  "dialogs",
+                                  "nograb",
+                                  "dograb",
+                                  "sync",
+                                  "visual",
+                                  "ncols",
+                                  "cmap",
+                                  "fn",
+                                  "font",
+                                  "bg",
+                                  "background",
+                                  "fg",
+                                  "foreground",
+                                  "btn",
+                                  "button",
+                                  "im",
+                                  "inputstyle",
+                                  "style",
+                                  "stylesheet",
+                                  "widgetcount",
+                                  "testability"};
+    std::string_view name(argument);
+    if (!name.starts_with('-')) return false;
+    name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    name = name.substr(0, name.find('='));
+    return std::ranges::find(names, name) != names.end();
 }
 
 const ApplicationSubcommand* findMore(std::span<const ApplicationSubcommand> more, const QString& name)
@@ -116,58 +168,108 @@ void writeTo(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+    std::fflush(stream);
 }
+
+// One line on standard error, whatever the input put into it.
+void tell(const QString& message)
+{
+    writeTo(stderr, withEscapedControls(message) + QLatin1Char('\n'));
+}
+
+// Help or version on standard output; exit 1 with the reason if it fails.
+int print(const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    if (std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout) ==
+            static_cast<std::size_t>(bytes.size()) &&
+        std::fflush(stdout) == 0) {
+        return exitSuccess;
+    }
+    tell(QStringLiteral("Could not write to standard output: %1.").arg(systemWords(errno)));
+    return exitFailure;
+}
+
+const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                              QStringLiteral("Displays help on this subcommand."));
 
 int runSubcommand(const Subcommand& command, const QStringList& arguments)
 {
     QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(wrapped(QLatin1String(command.description)));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Displays help on this subcommand."));
-    parser.addOption(help);
-    command.addOptions(parser);
-    if (!parser.parse(arguments)) {
-        writeTo(stderr, parser.errorText() + QStringLiteral("\n"));
+    if (const auto error = parseSubcommand(parser, command, arguments)) {
+        tell(*error);
         return exitBadInput;
     }
+    StandardOutput standardOutput;
+    QTextStream out(&standardOutput);
     if (parser.isSet(help)) {
-        writeTo(stdout, subcommandHelp(parser, command));
-        return exitSuccess;
+        out << subcommandHelp(parser, command);
+        out.flush();
+        if (!standardOutput.failed()) return exitSuccess;
+        tell(QStringLiteral("Could not write to standard output: %1.").arg(standardOutput.reason()));
+        return exitFailure;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        writeTo(stderr, QStringLiteral("Unexpected argument '%1'; see 'cambrel %2 --help'.\n")
-                            .arg(parser.positionalArguments().constFirst(), QLatin1String(command.name)));
+        tell(QStringLiteral("Unexpected argument '%1'; see 'cambrel %2 --help'.")
+                 .arg(shownValue(parser.positionalArguments().constFirst()), QLatin1String(command.name)));
         return exitBadInput;
     }
-    QFile standardOutput;
-    if (!standardOutput.open(stdout, QIODevice::WriteOnly)) return exitFailure;
-    QByteArray result;
-    QTextStream out(&result);
     try {
-        const int code = command.run(parser, out);
+        int code = command.run(parser, out);
         out.flush();
-        // Nothing is written before the whole result is ready: a bad
-        // scenario late in an array leaves no partial output.
-        if (standardOutput.write(result) != result.size() || !standardOutput.flush()) return exitFailure;
+        if (standardOutput.failed()) {
+            if (command.printsOnlyASummary) {
+                tell(QStringLiteral("Done, but standard output could not be written: %1.")
+                         .arg(standardOutput.reason()));
+                return code;
+            }
+            tell(QStringLiteral("Could not write to standard output: %1.").arg(standardOutput.reason()));
+            code = exitFailure;
+        }
         return code;
     } catch (const BadInput& bad) {
-        writeTo(stderr, bad.message + QStringLiteral("\n"));
+        // Lines of jsonl already worked stay printed, before the message.
+        out.flush();
+        tell(bad.message);
         return exitBadInput;
+    } catch (const Failure& failure) {
+        out.flush();
+        tell(failure.message);
+        return exitFailure;
     }
 }
 
 }  // namespace
 
+std::optional<QString> parseSubcommand(QCommandLineParser& parser, const Subcommand& command,
+                                       const QStringList& arguments)
+{
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(wrapped(QLatin1String(command.description)));
+    parser.addOption(help);
+    command.addOptions(parser);
+    if (parser.parse(arguments)) return std::nullopt;
+    // One unknown option is named, however many there are.
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty())
+        return QStringLiteral("Unknown option '%1'.").arg(shownValue(unknown.constFirst()));
+    // Qt's other messages quote the option given: "Missing value after 'spot'."
+    const QString text = parser.errorText();
+    const qsizetype open = text.indexOf(QLatin1Char('\''));
+    const qsizetype close = text.lastIndexOf(QLatin1Char('\''));
+    if (open < 0 || close <= open) return withEscapedControls(text);
+    return withEscapedControls(text.left(open + 1)) + shownValue(text.mid(open + 1, close - open - 1)) +
+           withEscapedControls(text.mid(close));
+}
+
 bool wantsCommandLine(int argc, char** argv)
 {
-    if (argc < 2) return false;
-    const char* first = argv[1];
-    return first[0] != '-' || isHelp(first) || isVersion(first);
+    return argc >= 2 && !isQtOption(argv[1]);
 }
 
 int runCommandLine(int argc, char** argv, std::span<const ApplicationSubcommand> more)
 {
+    holdStandardDescriptors();
     const ApplicationSubcommand* other = argc > 1 ? findMore(more, QString::fromLocal8Bit(argv[1])) : nullptr;
     const std::unique_ptr<QCoreApplication> app =
         other ? other->application(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
@@ -179,17 +281,20 @@ int runCommandLine(int argc, char** argv, std::span<const ApplicationSubcommand>
     const QString first = arguments.at(1);
     const QByteArray firstBytes = first.toUtf8();
     if (isHelp(firstBytes.constData())) {
-        writeTo(stdout, overview(more));
-        return exitSuccess;
+        return print(overview(more));
     }
     if (isVersion(firstBytes.constData())) {
-        writeTo(stdout, QStringLiteral("cambrel %1\n").arg(QCoreApplication::applicationVersion()));
-        return exitSuccess;
+        return print(QStringLiteral("cambrel %1\n").arg(QCoreApplication::applicationVersion()));
+    }
+    if (first.startsWith(QLatin1Char('-'))) {
+        tell(QStringLiteral("Unknown option '%1' before a subcommand; see 'cambrel --help'.")
+                 .arg(shownValue(first)));
+        return exitBadInput;
     }
     const Subcommand* command = findSubcommand(first, more);
     if (!command) {
-        writeTo(stderr,
-                QStringLiteral("'%1' is not a cambrel subcommand; see 'cambrel --help'.\n").arg(first));
+        tell(
+            QStringLiteral("'%1' is not a cambrel subcommand; see 'cambrel --help'.").arg(shownValue(first)));
         return exitBadInput;
     }
     arguments.removeAt(1);

@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "cli/subcommand.h"
@@ -25,10 +26,15 @@ inline constexpr int exitFailure = 1;
 inline constexpr int exitBadInput = 2;
 
 // Whether these arguments ask for the command line rather than the window:
-// a first argument that names no option (a subcommand, known or not), or
-// --help, -h, --help-all, --version, -v. Other options, such as Qt's own
-// -platform, still open the window.
+// any first argument but one of Qt's own options (-platform, -style, ...),
+// which still open the window. A subcommand, --help or --version runs; any
+// other option is refused there, naming it.
 bool wantsCommandLine(int argc, char** argv);
+
+// The subcommand's options (and --help) on `parser`, then `arguments`
+// (the program's name first) parsed: the message when they are refused.
+std::optional<QString> parseSubcommand(QCommandLineParser& parser, const Subcommand& command,
+                                       const QStringList& arguments);
 
 // A subcommand that needs more than Qt Core (sheets paints PDF pages with
 // the window's widgets), added by the program with the application it runs

@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
 
 #include "cli/commands.h"
+#include "cli/output_format.h"
+#include "cli/result_writer.h"
 #include "cli/scenario_json.h"
+#include "cli/shown_value.h"
 #include "service/generator.h"
 
 namespace cambrel {
@@ -26,27 +27,30 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({modeOption,
                       QStringLiteral("traders or treasurers (default: the two alternating, traders first)."),
                       QStringLiteral("mode")});
+    addFormatOption(parser, {OutputFormat::Jsonl});
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
+    const OutputFormat format = outputFormat(parser, {OutputFormat::Jsonl});
     bool ok = false;
     const std::uint64_t seed = parser.value(seedOption).toULongLong(&ok);
     if (!ok)
         throw BadInput{QStringLiteral("seed: '%1' is not a whole number from 0 to 18446744073709551615")
-                           .arg(parser.value(seedOption))};
+                           .arg(shownValue(parser.value(seedOption)))};
     const int count = parser.value(countOption).toInt(&ok);
     if (!ok || count < 1 || count > maxCount) {
         throw BadInput{QStringLiteral("count: '%1' is not a count from 1 to %2")
-                           .arg(parser.value(countOption))
+                           .arg(shownValue(parser.value(countOption)))
                            .arg(maxCount)};
     }
     std::optional<Mode> mode;
     if (parser.isSet(modeOption)) mode = modeNamed(parser.value(modeOption));
-    QJsonArray array;
-    for (const Scenario& s : generateScenarios(seed, count, mode)) array.append(toJson(s));
-    out << QJsonDocument(array).toJson(QJsonDocument::Indented);
-    return exitSuccess;
+    ResultWriter writer(out, format, true);
+    for (const Scenario& s : generateScenarios(seed, count, mode))
+        writer.add([&](JsonWriter& w) { writeJson(w, s); });
+    writer.finish();
+    return out.status() == QTextStream::Ok ? exitSuccess : exitFailure;
 }
 
 }  // namespace
@@ -58,7 +62,8 @@ Subcommand generateCommand()
         "Prints --count scenarios drawn from --seed: the same seed gives the same scenarios on every "
         "machine. "
         "Quotes are plausible for the country pair, deposit rates lie from 0.5 % to 15 %, forwards lie on "
-        "either side of interest parity, and prices are round.",
+        "either side of interest parity, and prices are round. --format jsonl prints one scenario a line, "
+        "ready for solve --format jsonl.",
         addOptions, run};
 }
 

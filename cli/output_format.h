@@ -3,18 +3,21 @@
 #pragma once
 
 // The --format option of the subcommands that print results: json, the
-// default, or one other format for people or spreadsheets.
+// default, or the others a subcommand offers: text for people, csv for
+// spreadsheets, jsonl (one JSON object a line, in and out) for pipelines.
 
 #include <QCommandLineParser>
 #include <QString>
+#include <vector>
 
 namespace cambrel {
 
-// --format FORMAT: "json" or `other` ("text", "csv").
-void addFormatOption(QCommandLineParser& parser, const QString& other);
+enum class OutputFormat { Json, Text, Csv, Jsonl };
 
-// Whether --format asks for `other` rather than json; throws BadInput for
-// any third value.
-bool wantsOtherFormat(const QCommandLineParser& parser, const QString& other);
+// --format FORMAT: json or one of `others`.
+void addFormatOption(QCommandLineParser& parser, const std::vector<OutputFormat>& others);
+
+// The format asked for; throws BadInput for any other value.
+OutputFormat outputFormat(const QCommandLineParser& parser, const std::vector<OutputFormat>& others);
 
 }  // namespace cambrel

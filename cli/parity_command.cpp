@@ -1,6 +1,5 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
@@ -18,58 +17,62 @@ QString qs(std::string_view text)
 void addOptions(QCommandLineParser& parser)
 {
     addScenarioOptions(parser);
-    addFormatOption(parser, QStringLiteral("text"));
+    addFormatOption(parser, {OutputFormat::Text, OutputFormat::Jsonl});
 }
 
-QJsonObject toJson(const Parity& p)
+void writeJson(JsonWriter& w, const Parity& p, const Scenario& scenario)
 {
-    QJsonObject o{{"spot", p.spot},
-                  {"forward", p.forward},
-                  {"exporterRate", p.exporterRate},
-                  {"importerRate", p.importerRate},
-                  {"days", p.days},
-                  {"amount", p.amount},
-                  {"parityForward", p.parityForward},
-                  {"forwardPremium", p.forwardPremium},
-                  {"interestDifferential", p.interestDifferential},
-                  {"pays", p.pays}};
+    w.beginObject();
+    w.number("spot", p.spot);
+    w.number("forward", p.forward);
+    w.number("exporterRate", p.exporterRate);
+    w.number("importerRate", p.importerRate);
+    w.number("days", p.days);
+    w.number("amount", p.amount);
+    w.number("parityForward", p.parityForward);
+    w.number("forwardPremium", p.forwardPremium);
+    w.number("interestDifferential", p.interestDifferential);
+    w.boolean("pays", p.pays);
     if (p.pays) {
-        o.insert(QStringLiteral("borrow"), p.borrowImporterCurrency ? QStringLiteral("importerCurrency")
-                                                                    : QStringLiteral("exporterCurrency"));
-        o.insert(QStringLiteral("borrowed"), p.borrowed);
-        o.insert(QStringLiteral("repaid"), p.repaid);
-        o.insert(QStringLiteral("converted"), p.converted);
-        o.insert(QStringLiteral("deposited"), p.deposited);
-        o.insert(QStringLiteral("soldForward"), p.soldForward);
-        o.insert(QStringLiteral("profit"), p.profit);
+        w.text("borrow", p.borrowImporterCurrency ? "importerCurrency" : "exporterCurrency");
+        w.number("borrowed", p.borrowed);
+        w.number("repaid", p.repaid);
+        w.number("converted", p.converted);
+        w.number("deposited", p.deposited);
+        w.number("soldForward", p.soldForward);
+        w.number("profit", p.profit);
     } else {
-        o.insert(QStringLiteral("payingAbove"), p.payingAbove);
-        o.insert(QStringLiteral("payingBelow"), p.payingBelow);
+        w.number("payingAbove", p.payingAbove);
+        w.number("payingBelow", p.payingBelow);
     }
-    QJsonArray lines;
-    for (const std::string& line : parityLines(p)) lines.append(qs(line));
-    o.insert(QStringLiteral("lines"), lines);
-    o.insert(QStringLiteral("precision"), qs(parityPrecisionNote));
-    return o;
+    w.key("lines");
+    w.beginArray();
+    for (const std::string& line : parityLines(p)) w.string(line);
+    w.endArray();
+    w.text("precision", parityPrecisionNote);
+    w.key("scenario");
+    cambrel::writeJson(w, scenario);
+    w.endObject();
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool text = wantsOtherFormat(parser, QStringLiteral("text"));
+    const OutputFormat format = outputFormat(parser, {OutputFormat::Text, OutputFormat::Jsonl});
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
     // The boxes as the window's rules leave them, then the check.
-    const auto checks =
-        workEach<Parity>(input, [&](const Scenario& scenario) -> std::variant<Parity, EntryError> {
-            auto entered = Exercise::enter(scenario, today);
-            if (auto* error = std::get_if<EntryError>(&entered)) return *error;
-            return parityOf(std::get<Exercise>(entered).scenario());
-        });
-    const auto writeText = [](const Parity& check, QTextStream& to) {
-        for (const std::string& line : parityLines(check)) to << qs(line) << '\n';
+    const auto check = [&](const Scenario& scenario) -> std::variant<Parity, EntryError> {
+        auto entered = Exercise::enter(scenario, today);
+        if (auto* error = std::get_if<EntryError>(&entered)) return *error;
+        return parityOf(std::get<Exercise>(entered).scenario());
+    };
+    const auto writeText = [](const Parity& result, QTextStream& to) {
+        for (const std::string& line : parityLines(result)) to << qs(line) << '\n';
         to << qs(parityPrecisionNote) << '\n';
     };
-    return writeEach(input, checks, text, out, writeText, [](const Parity& check) { return toJson(check); });
+    return workEach(parser, today, format, out, check, writeText,
+                    [](JsonWriter& w, const Parity& result, const Scenario& scenario) {
+                        writeJson(w, result, scenario);
+                    });
 }
 
 }  // namespace
@@ -84,8 +87,9 @@ Subcommand parityCommand()
         "rate, the annualized forward premium or discount and the interest differential, and whether "
         "covered interest arbitrage pays; if it does, its four steps with amounts for the price or funds "
         "and the profit, if not, how far the forward rate would have to move. The scenario is read as by "
-        "solve: a JSON object (or array) on standard input or in the file of --scenario, each option "
-        "below setting one field; the boxes first go through the window's rules.",
+        "solve: a JSON object (or array, or with --format jsonl one object a line) on standard input or in "
+        "the file of --scenario, each option below setting one field; the boxes first go through the "
+        "window's rules.",
         addOptions, run};
 }
 

@@ -2,13 +2,12 @@
 // SPDX-License-Identifier: MIT
 #include "scenario_json.h"
 
-#include <unistd.h>
-
 #include <QDate>
 #include <QFile>
 #include <QJsonDocument>
 
 #include "cli/qt_text.h"
+#include "cli/shown_value.h"
 #include "cli/subcommand.h"
 #include "core/numbers.h"
 
@@ -23,27 +22,40 @@ std::string plain(const QString& text)
 const QString scenarioOption = QStringLiteral("scenario");
 const QString modeOption = QStringLiteral("mode");
 
-QByteArray readInput(const QCommandLineParser& parser)
+// "a JSON number", "a JSON boolean", ...
+QString typeOf(const QJsonValue& value)
 {
-    if (parser.isSet(scenarioOption)) {
-        QFile file(parser.value(scenarioOption));
-        if (!file.open(QIODevice::ReadOnly)) {
-            throw BadInput{
-                QStringLiteral("scenario: cannot read '%1': %2").arg(file.fileName(), file.errorString())};
-        }
-        return file.readAll();
+    switch (value.type()) {
+        case QJsonValue::Null:
+            return QStringLiteral("null");
+        case QJsonValue::Bool:
+            return QStringLiteral("a JSON boolean");
+        case QJsonValue::Double:
+            return QStringLiteral("a JSON number");
+        case QJsonValue::String:
+            return QStringLiteral("a JSON text");
+        case QJsonValue::Array:
+            return QStringLiteral("a JSON array");
+        case QJsonValue::Object:
+            return QStringLiteral("a JSON object");
+        case QJsonValue::Undefined:
+            break;
     }
-    // A terminal on standard input means no scenario was piped in.
-    if (isatty(STDIN_FILENO) != 0) return {};
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) return {};
-    return in.readAll();
+    return QStringLiteral("nothing");
 }
+
+}  // namespace
 
 Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QString& where)
 {
     if (object.contains(modeOption)) {
-        scenario.mode = modeNamed(object.value(modeOption).toString(), where);
+        const QJsonValue mode = object.value(modeOption);
+        if (!mode.isString()) {
+            throw BadInput{where +
+                           QStringLiteral("mode: %1 is not a mode; give \"traders\" or \"treasurers\"")
+                               .arg(typeOf(mode))};
+        }
+        scenario.mode = modeNamed(mode.toString(), where);
     }
     for (const FieldInfo& f : scenarioFields()) {
         const QJsonValue value = object.value(qt(f.name));
@@ -54,15 +66,20 @@ Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QStrin
             // A number stands for the shortest text that reads back as it.
             scenario.*f.member = plainText(value.toDouble());
         } else {
-            throw BadInput{where + qt(f.name) + QStringLiteral(": must be a text as typed, such as \"0.5\"")};
+            throw BadInput{
+                where + qt(f.name) +
+                QStringLiteral(": %1 is not a text as typed; give one such as \"0.5\"").arg(typeOf(value))};
         }
     }
     return scenario;
 }
 
-void applyOptions(const QCommandLineParser& parser, Scenario& scenario)
+void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, bool bothModes)
 {
-    if (parser.isSet(modeOption) && !wantsBothModes(parser)) {
+    if (parser.isSet(modeOption) && wantsBothModes(parser)) {
+        if (!bothModes)
+            throw BadInput{QStringLiteral("mode: both is for sweep only; give traders or treasurers")};
+    } else if (parser.isSet(modeOption)) {
         scenario.mode = modeNamed(parser.value(modeOption));
     }
     for (const FieldInfo& f : scenarioFields()) {
@@ -70,37 +87,51 @@ void applyOptions(const QCommandLineParser& parser, Scenario& scenario)
     }
 }
 
-QJsonObject textsByName(const std::map<std::string, std::string>& texts)
+namespace {
+
+void writeTextsByName(JsonWriter& w, const std::map<std::string, std::string>& texts)
 {
-    QJsonObject object;
-    for (const auto& [name, text] : texts) object.insert(qt(name), qt(text));
-    return object;
+    w.beginObject();
+    for (const auto& [name, text] : texts) w.text(name, text);
+    w.endObject();
 }
 
-QJsonArray texts(const std::vector<std::string>& list)
+void writeTexts(JsonWriter& w, const std::vector<std::string>& list)
 {
-    QJsonArray array;
-    for (const std::string& text : list) array.append(qt(text));
-    return array;
+    w.beginArray();
+    for (const std::string& text : list) w.string(text);
+    w.endArray();
 }
 
-QJsonArray toJson(const std::vector<Answer>& answers)
+void writeAnswers(JsonWriter& w, const std::vector<Answer>& answers)
 {
-    QJsonArray array;
+    w.beginArray();
     for (const Answer& a : answers) {
-        array.append(QJsonObject{{"what", qt(a.what)}, {"value", a.value}, {"text", qt(a.text)}});
+        w.beginObject();
+        w.text("what", a.what);
+        w.number("value", a.value);
+        w.text("text", a.text);
+        w.endObject();
     }
-    return array;
+    w.endArray();
 }
 
-QJsonArray toJson(const std::vector<WindowMessage>& messages)
+void writeMessages(JsonWriter& w, const std::vector<WindowMessage>& messages)
 {
-    QJsonArray array;
+    w.beginArray();
     for (const WindowMessage& m : messages) {
-        array.append(
-            QJsonObject{{"title", qt(m.title)}, {"text", qt(m.text)}, {"icon", qt(iconName(m.icon))}});
+        w.beginObject();
+        w.text("title", m.title);
+        w.text("text", m.text);
+        w.text("icon", iconName(m.icon));
+        w.endObject();
     }
-    return array;
+    w.endArray();
+}
+
+std::string letterText(char letter)
+{
+    return std::string(1, letter);
 }
 
 }  // namespace
@@ -109,7 +140,8 @@ Mode modeNamed(const QString& name, const QString& where)
 {
     const auto mode = modeFromName(plain(name));
     if (!mode)
-        throw BadInput{where + QStringLiteral("mode: '%1' is neither traders nor treasurers").arg(name)};
+        throw BadInput{where +
+                       QStringLiteral("mode: '%1' is neither traders nor treasurers").arg(shownValue(name))};
     return *mode;
 }
 
@@ -131,13 +163,13 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
          QStringLiteral("Read the scenario (a JSON object, or an array of them) from <file> instead "
                         "of standard input."),
          QStringLiteral("file")});
-    parser.addOption({modeOption,
-                      bothModes
-                          ? QStringLiteral("The mode: traders, treasurers or both (default: the scenario's, "
-                                           "else traders).")
-                          : QStringLiteral("The mode: traders or treasurers (default: the scenario's, else "
-                                           "traders)."),
-                      QStringLiteral("mode")});
+    parser.addOption(
+        {modeOption,
+         bothModes ? QStringLiteral("The mode: traders, treasurers or both (default: the scenario's, "
+                                    "else traders).")
+                   : QStringLiteral("The mode: traders or treasurers, not both (default: the scenario's, "
+                                    "else traders)."),
+         QStringLiteral("mode")});
     for (const FieldInfo& f : scenarioFields()) {
         const bool isList = controlKind(f.control.id) == ControlKind::List;
         const QString what = isList ? QStringLiteral("The item chosen in %1 (JSON field \"%2\").")
@@ -146,75 +178,65 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
     }
 }
 
-ScenarioInput readScenarios(const QCommandLineParser& parser, CalendarDate today)
+void writeJson(JsonWriter& w, const Scenario& scenario)
 {
-    const QByteArray input = readInput(parser).trimmed();
-    ScenarioInput result;
-    const Scenario start = startScenario(today);
-    if (input.isEmpty()) {
-        result.scenarios.push_back(start);
-    } else {
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(input, &error);
-        if (error.error != QJsonParseError::NoError) {
-            throw BadInput{QStringLiteral("scenario: not JSON (%1 at character %2)")
-                               .arg(error.errorString())
-                               .arg(error.offset)};
-        }
-        if (document.isObject()) {
-            result.scenarios.push_back(scenarioFrom(document.object(), start, QString()));
-        } else {
-            result.isArray = true;
-            const QJsonArray array = document.array();
-            for (qsizetype i = 0; i < array.size(); ++i) {
-                const QString where = QStringLiteral("scenario %1: ").arg(i + 1);
-                if (!array.at(i).isObject()) throw BadInput{where + QStringLiteral("must be a JSON object")};
-                result.scenarios.push_back(scenarioFrom(array.at(i).toObject(), start, where));
-            }
-        }
-    }
-    for (Scenario& s : result.scenarios) applyOptions(parser, s);
-    return result;
+    w.beginObject();
+    w.text("mode", modeName(scenario.mode));
+    for (const FieldInfo& f : scenarioFields()) w.text(f.name, scenario.*f.member);
+    w.endObject();
 }
 
-QJsonObject toJson(const Scenario& scenario)
+void writeJson(JsonWriter& w, const Solution& solution, const Scenario& scenario)
 {
-    QJsonObject object{{"mode", qt(modeName(scenario.mode))}};
-    for (const FieldInfo& f : scenarioFields()) object.insert(qt(f.name), qt(scenario.*f.member));
-    return object;
-}
-
-QJsonObject toJson(const Solution& solution)
-{
-    QJsonArray questions;
+    w.beginObject();
+    w.text("mode", modeName(solution.mode));
+    w.key("entered");
+    writeTextsByName(w, solution.entered.boxes);
+    w.key("messages");
+    writeMessages(w, solution.entered.messages);
+    w.text("dueDate", solution.entered.dueDate);
+    w.text("problem", solution.problem);
+    w.key("questions");
+    w.beginArray();
     for (const QuestionSolution& q : solution.questions) {
-        questions.append(QJsonObject{{"letter", QString(QLatin1Char(q.letter))},
-                                     {"text", qt(q.text)},
-                                     {"captions", textsByName(q.captions)},
-                                     {"shown", texts(q.shown)},
-                                     {"notes", qt(q.notes)},
-                                     {"answers", toJson(q.answers)}});
+        w.beginObject();
+        w.text("letter", letterText(q.letter));
+        w.text("text", q.text);
+        w.key("captions");
+        writeTextsByName(w, q.captions);
+        w.key("shown");
+        writeTexts(w, q.shown);
+        w.text("notes", q.notes);
+        w.key("answers");
+        writeAnswers(w, q.answers);
+        w.endObject();
     }
-    return QJsonObject{{"mode", qt(modeName(solution.mode))},
-                       {"entered", textsByName(solution.entered.boxes)},
-                       {"messages", toJson(solution.entered.messages)},
-                       {"dueDate", qt(solution.entered.dueDate)},
-                       {"problem", qt(solution.problem)},
-                       {"questions", questions}};
+    w.endArray();
+    w.key("scenario");
+    writeJson(w, scenario);
+    w.endObject();
 }
 
-QJsonObject toJson(const SweepPoint& point)
+void writeJson(JsonWriter& w, const SweepPoint& point, std::string_view parameter)
 {
-    QJsonArray questions;
+    w.beginObject();
+    if (!parameter.empty()) w.text("parameter", parameter);
+    w.text("text", point.text);
+    w.number("value", point.value);
+    w.key("messages");
+    writeMessages(w, point.messages);
+    w.key("questions");
+    w.beginArray();
     for (const QuestionAnswers& q : point.questions) {
-        questions.append(QJsonObject{{"mode", qt(modeName(q.mode))},
-                                     {"letter", QString(QLatin1Char(q.letter))},
-                                     {"answers", toJson(q.answers)}});
+        w.beginObject();
+        w.text("mode", modeName(q.mode));
+        w.text("letter", letterText(q.letter));
+        w.key("answers");
+        writeAnswers(w, q.answers);
+        w.endObject();
     }
-    return QJsonObject{{"text", qt(point.text)},
-                       {"value", point.value},
-                       {"messages", toJson(point.messages)},
-                       {"questions", questions}};
+    w.endArray();
+    w.endObject();
 }
 
 }  // namespace cambrel

@@ -3,13 +3,13 @@
 #pragma once
 
 // Scenarios in and results out, as JSON, and the scenario options shared by
-// the subcommands that read scenarios.
+// the subcommands that read scenarios (read by ScenarioReader).
 
 #include <QCommandLineParser>
-#include <QJsonArray>
 #include <QJsonObject>
 #include <vector>
 
+#include "cli/json_writer.h"
 #include "service/exercise.h"
 #include "service/sweep.h"
 
@@ -26,22 +26,22 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes = false);
 // Whether --mode asks for both modes.
 bool wantsBothModes(const QCommandLineParser& parser);
 
-struct ScenarioInput {
-    std::vector<Scenario> scenarios;
-    bool isArray = false;  // an array in gives an array out
-};
+// The scenario of one JSON object on top of `scenario`; BadInput naming
+// `where` and the field for a value that is no text.
+Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QString& where);
 
-// The scenarios of --scenario FILE or standard input (an object or an array
-// of objects; nothing at all counts as one empty object), each field
-// missing taking the window's start value, then the options on top. Throws
-// BadInput.
-ScenarioInput readScenarios(const QCommandLineParser& parser, CalendarDate today);
+// The options that set fields (--spot, --mode) on top of a scenario read.
+// --mode both is refused unless `bothModes`, when it is left to the caller.
+void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, bool bothModes);
 
 // A mode by name, or BadInput naming `where` and the field.
 Mode modeNamed(const QString& name, const QString& where = {});
 
-QJsonObject toJson(const Scenario& scenario);
-QJsonObject toJson(const Solution& solution);
-QJsonObject toJson(const SweepPoint& point);
+// As JSON objects: a scenario (every field as a text), a solution with the
+// scenario it solves, a point of a sweep (with the parameter swept, if one
+// is given, for a point on a line of its own).
+void writeJson(JsonWriter& w, const Scenario& scenario);
+void writeJson(JsonWriter& w, const Solution& solution, const Scenario& scenario);
+void writeJson(JsonWriter& w, const SweepPoint& point, std::string_view parameter = {});
 
 }  // namespace cambrel

@@ -3,61 +3,70 @@
 #pragma once
 
 // The subcommands that give one result per scenario read (solve, parity):
-// every scenario worked in turn, and the results printed as text or as JSON
-// (an array for an array).
+// every scenario worked in turn and its result printed at once, as text, as
+// JSON (an array for an array) or as a line of jsonl.
+//
+// A JSON document is first entered scenario by scenario without keeping
+// anything, so that a bad scenario late in an array fails the call before
+// anything is printed. Lines are read as they come: a bad line stops the
+// call there, after the results of the lines before it.
 
-#include <QJsonDocument>
 #include <QTextStream>
+#include <optional>
 #include <variant>
-#include <vector>
 
 #include "cli/command_line.h"
+#include "cli/result_writer.h"
 #include "cli/scenario_json.h"
+#include "cli/scenario_reader.h"
+#include "cli/shown_value.h"
 #include "cli/subcommand.h"
 
 namespace cambrel {
 
-// `work(scenario)` for each scenario, a std::variant<Result, EntryError>;
-// the first refusal is BadInput, naming the scenario of an array.
-template <class Result, class Work>
-std::vector<Result> workEach(const ScenarioInput& input, Work work)
+// Why the window's rules refuse a scenario, if they do.
+inline std::optional<EntryError> entryRefusal(const Scenario& scenario, CalendarDate today)
 {
-    std::vector<Result> results;
-    for (std::size_t i = 0; i < input.scenarios.size(); ++i) {
-        std::variant<Result, EntryError> done = work(input.scenarios[i]);
-        if (auto* error = std::get_if<EntryError>(&done)) {
-            const QString where = input.isArray ? QStringLiteral("scenario %1: ").arg(i + 1) : QString();
-            throw BadInput{where + QString::fromStdString(error->message())};
-        }
-        results.push_back(std::move(std::get<Result>(done)));
-    }
-    return results;
+    auto entered = Exercise::enter(scenario, today);
+    if (auto* error = std::get_if<EntryError>(&entered)) return *error;
+    return std::nullopt;
 }
 
-// As text, `writeText(result, out)` each, a blank line and "Scenario N"
-// between the results of an array; as JSON, `json(result)` each with its
-// scenario.
-template <class Result, class WriteText, class Json>
-int writeEach(const ScenarioInput& input, const std::vector<Result>& results, bool text, QTextStream& out,
-              WriteText writeText, Json json)
+// `work(scenario)`: a std::variant<Result, EntryError>, refused only as
+// entering refuses; `writeText(result, out)` and `json(result)` print it.
+template <class Work, class WriteText, class Json>
+int workEach(const QCommandLineParser& parser, CalendarDate today, OutputFormat format, QTextStream& out,
+             Work work, WriteText writeText, Json writeJson)
 {
-    if (text) {
-        for (std::size_t i = 0; i < results.size(); ++i) {
-            if (i > 0) out << '\n';
-            if (input.isArray) out << "Scenario " << i + 1 << '\n';
-            writeText(results[i], out);
+    const bool lines = format == OutputFormat::Jsonl;
+    ScenarioReader reader(parser, today, lines);
+    if (!lines) {
+        while (const auto scenario = reader.next()) {
+            if (const auto error = entryRefusal(*scenario, today))
+                throw BadInput{reader.where() + entryMessage(*error, *scenario)};
         }
-        return exitSuccess;
+        reader.restart();
     }
-    QJsonArray array;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        QJsonObject result = json(results[i]);
-        result.insert(QStringLiteral("scenario"), toJson(input.scenarios[i]));
-        array.append(result);
+    std::optional<ResultWriter> writer;
+    if (format != OutputFormat::Text) writer.emplace(out, format, reader.isSeveral());
+    int number = 0;
+    while (const auto scenario = reader.next()) {
+        auto done = work(*scenario);
+        if (const auto* error = std::get_if<EntryError>(&done))
+            throw BadInput{reader.where() + entryMessage(*error, *scenario)};
+        const auto& result = std::get<0>(done);
+        ++number;
+        if (format == OutputFormat::Text) {
+            if (number > 1) out << '\n';
+            if (reader.isSeveral()) out << "Scenario " << number << '\n';
+            writeText(result, out);
+        } else {
+            writer->add([&](JsonWriter& w) { writeJson(w, result, *scenario); });
+        }
+        // Standard output gone: nothing more to do.
+        if (out.status() != QTextStream::Ok) return exitFailure;
     }
-    const QJsonDocument document =
-        input.isArray ? QJsonDocument(array) : QJsonDocument(array.at(0).toObject());
-    out << document.toJson(QJsonDocument::Indented);
+    if (writer) writer->finish();
     return exitSuccess;
 }
 

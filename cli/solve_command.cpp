@@ -11,18 +11,19 @@ namespace {
 void addOptions(QCommandLineParser& parser)
 {
     addScenarioOptions(parser);
-    addFormatOption(parser, QStringLiteral("text"));
+    addFormatOption(parser, {OutputFormat::Text, OutputFormat::Jsonl});
 }
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool textFormat = wantsOtherFormat(parser, QStringLiteral("text"));
+    const OutputFormat format = outputFormat(parser, {OutputFormat::Text, OutputFormat::Jsonl});
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
-    const auto solutions =
-        workEach<Solution>(input, [&](const Scenario& scenario) { return solve(scenario, today); });
-    return writeEach(input, solutions, textFormat, out, writeSolutionText,
-                     [](const Solution& solution) { return toJson(solution); });
+    return workEach(
+        parser, today, format, out, [&](const Scenario& scenario) { return solve(scenario, today); },
+        writeSolutionText,
+        [](JsonWriter& w, const Solution& solution, const Scenario& scenario) {
+            writeJson(w, solution, scenario);
+        });
 }
 
 }  // namespace
@@ -34,7 +35,9 @@ Subcommand solveCommand()
         "Solves a scenario as the window would. The scenario is a JSON object on standard input (or in the "
         "file of --scenario) with the fields mode, date, days, spot, forward, expectedSpot, price, exporter, "
         "importer, exporterRate and importerRate, each a text as typed; a missing field takes the window's "
-        "start value, and each option below sets one field. An array of scenarios gives an array of results.",
+        "start value, and each option below sets one field. An array of scenarios gives an array of results "
+        "(at most 64 MiB and 100000 scenarios); with --format jsonl, each line of the input is one scenario "
+        "and each line printed one result, as soon as it is ready.",
         addOptions, run};
 }
 

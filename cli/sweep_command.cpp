@@ -1,12 +1,16 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
-#include <QJsonArray>
-#include <QJsonDocument>
+#include <cmath>
+#include <cstring>
+#include <optional>
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
 #include "cli/qt_text.h"
+#include "cli/result_writer.h"
 #include "cli/scenario_json.h"
+#include "cli/scenario_reader.h"
+#include "cli/shown_value.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {
@@ -16,6 +20,8 @@ const QString parameterOption = QStringLiteral("parameter");
 const QString fromOption = QStringLiteral("from");
 const QString toOption = QStringLiteral("to");
 const QString pointsOption = QStringLiteral("points");
+
+constexpr int maxPoints = 100000;
 
 // Digits of the CSV numbers: every digit an answer shows, never an exponent.
 constexpr int csvDecimals = 10;
@@ -34,7 +40,7 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({pointsOption,
                       QStringLiteral("How many points, both ends included (default 11; not for days)."),
                       QStringLiteral("count"), QStringLiteral("11")});
-    addFormatOption(parser, QStringLiteral("csv"));
+    addFormatOption(parser, {OutputFormat::Csv, OutputFormat::Jsonl});
     addScenarioOptions(parser, true);
 }
 
@@ -46,7 +52,10 @@ double numberOption(const QCommandLineParser& parser, const QString& name, std::
     }
     bool ok = false;
     const double value = parser.value(name).toDouble(&ok);
-    if (!ok) throw BadInput{QStringLiteral("%1: '%2' is not a number").arg(name, parser.value(name))};
+    if (!ok || !std::isfinite(value)) {
+        throw BadInput{
+            QStringLiteral("%1: '%2' is not a finite number").arg(name, shownValue(parser.value(name)))};
+    }
     return value;
 }
 
@@ -59,7 +68,7 @@ const FieldInfo& sweptField(const QCommandLineParser& parser)
     throw BadInput{
         QStringLiteral("parameter: '%1' is not an input a sweep takes (spot, forward, expected-spot, "
                        "price, exporter-rate, importer-rate, days)")
-            .arg(parser.value(parameterOption))};
+            .arg(shownValue(parser.value(parameterOption)))};
 }
 
 QString csvNumber(double value)
@@ -67,29 +76,55 @@ QString csvNumber(double value)
     return QString::fromStdString(decimalText(value, csvDecimals));
 }
 
-void writeCsv(const FieldInfo& field, const std::vector<SweepPoint>& points, QTextStream& out)
+void writeCsvHeader(const FieldInfo& field, const SweepPoint& first, QTextStream& out)
 {
     out << field.name.data();
-    if (!points.empty()) {
-        for (const QuestionAnswers& q : points.front().questions) {
-            for (const Answer& a : q.answers) {
-                out << ',' << modeName(q.mode).data() << '_' << q.letter << '_'
-                    << QString::fromStdString(a.what);
-            }
-        }
+    for (const QuestionAnswers& q : first.questions) {
+        for (const Answer& a : q.answers)
+            out << ',' << modeName(q.mode).data() << '_' << q.letter << '_' << QString::fromStdString(a.what);
     }
     out << '\n';
-    for (const SweepPoint& p : points) {
-        out << QString::fromStdString(p.text);
-        for (const QuestionAnswers& q : p.questions)
-            for (const Answer& a : q.answers) out << ',' << csvNumber(a.value);
-        out << '\n';
-    }
 }
+
+void writeCsvRow(const SweepPoint& p, QTextStream& out)
+{
+    out << QString::fromStdString(p.text);
+    for (const QuestionAnswers& q : p.questions)
+        for (const Answer& a : q.answers) out << ',' << csvNumber(a.value);
+    out << '\n';
+}
+
+// The JSON document around its points: the same bytes as one document,
+// but each point written as soon as it is made.
+class SweepDocument {
+public:
+    SweepDocument(const FieldInfo& field, const Scenario& scenario, QTextStream& out) : out_(out)
+    {
+        JsonWriter name(JsonLayout::Indented);
+        name.string(field.name);
+        writeUtf8(out_, "{\n    \"parameter\": " + name.take() + ",\n    \"points\": [");
+        JsonWriter rest(JsonLayout::Indented, 1);
+        writeJson(rest, scenario);
+        tail_ = "],\n    \"scenario\": " + rest.take() + "\n}\n";
+    }
+    void add(const SweepPoint& point)
+    {
+        JsonWriter w(JsonLayout::Indented, 2);
+        writeJson(w, point);
+        writeUtf8(out_, (first_ ? "\n        " : ",\n        ") + w.take());
+        first_ = false;
+    }
+    void finish() { writeUtf8(out_, (first_ ? "\n    " : "\n    ") + tail_); }
+
+private:
+    QTextStream& out_;
+    std::string tail_;
+    bool first_ = true;
+};
 
 int run(const QCommandLineParser& parser, QTextStream& out)
 {
-    const bool csvFormat = wantsOtherFormat(parser, QStringLiteral("csv"));
+    const OutputFormat format = outputFormat(parser, {OutputFormat::Csv, OutputFormat::Jsonl});
     if (!parser.isSet(parameterOption))
         throw BadInput{QStringLiteral("parameter: a sweep needs --parameter")};
     const FieldInfo& field = sweptField(parser);
@@ -101,29 +136,40 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     request.to = numberOption(parser, toOption, days ? std::optional<double>(360) : std::nullopt);
     bool ok = false;
     request.points = parser.value(pointsOption).toInt(&ok);
-    if (!ok || request.points < 1 || request.points > 100000) {
-        throw BadInput{
-            QStringLiteral("points: '%1' is not a count from 1 to 100000").arg(parser.value(pointsOption))};
+    if (!ok || request.points < 1 || request.points > maxPoints) {
+        throw BadInput{QStringLiteral("points: '%1' is not a count from 1 to %2")
+                           .arg(shownValue(parser.value(pointsOption)))
+                           .arg(maxPoints)};
     }
     if (wantsBothModes(parser)) request.modes = {Mode::Traders, Mode::Treasurers};
 
     const CalendarDate today = todayOnThisMachine();
-    const ScenarioInput input = readScenarios(parser, today);
-    if (input.isArray) throw BadInput{QStringLiteral("scenario: a sweep takes one scenario, not an array")};
-    auto swept = sweep(input.scenarios.front(), today, request);
-    if (auto* error = std::get_if<EntryError>(&swept))
-        throw BadInput{QString::fromStdString(error->message())};
-    const auto& points = std::get<std::vector<SweepPoint>>(swept);
+    ScenarioReader reader(parser, today, false, true);
+    if (reader.isSeveral())
+        throw BadInput{QStringLiteral("scenario: a sweep takes one scenario, not an array")};
+    const std::optional<Scenario> scenario = reader.next();
 
-    if (csvFormat) {
-        writeCsv(field, points, out);
-        return exitSuccess;
-    }
-    QJsonArray array;
-    for (const SweepPoint& p : points) array.append(toJson(p));
-    const QJsonObject result{
-        {"parameter", qt(field.name)}, {"scenario", toJson(input.scenarios.front())}, {"points", array}};
-    out << QJsonDocument(result).toJson(QJsonDocument::Indented);
+    std::optional<SweepDocument> document;
+    bool first = true;
+    const auto error = sweepEach(*scenario, today, request, [&](const SweepPoint& point) {
+        if (format == OutputFormat::Csv) {
+            if (first) writeCsvHeader(field, point, out);
+            writeCsvRow(point, out);
+        } else if (format == OutputFormat::Jsonl) {
+            JsonWriter w(JsonLayout::Compact);
+            writeJson(w, point, field.name);
+            writeUtf8(out, w.take() + "\n");
+        } else {
+            if (!document) document.emplace(field, *scenario, out);
+            document->add(point);
+        }
+        first = false;
+        return out.status() == QTextStream::Ok;
+    });
+    // Every refusal comes before the first point: nothing is printed yet.
+    if (error) throw BadInput{entryMessage(*error, *scenario)};
+    if (out.status() != QTextStream::Ok) return exitFailure;
+    if (document) document->finish();
     return exitSuccess;
 }
 
@@ -131,11 +177,13 @@ int run(const QCommandLineParser& parser, QTextStream& out)
 
 Subcommand sweepCommand()
 {
-    return {"sweep", "Sweep one input over a range: every question's answers per point.",
-            "Enters the scenario once (read as for solve) and types each point's value into the swept box, "
-            "reading every question's answers after each. Numbers from --from to --to in --points steps, or "
-            "for days the payment-day items from --from to --to.",
-            addOptions, run};
+    return {
+        "sweep", "Sweep one input over a range: every question's answers per point.",
+        "Enters the scenario once (read as for solve) and types each point's value into the swept box, "
+        "reading every question's answers after each, and prints each point as soon as it is read. Numbers "
+        "from --from to --to (finite) in --points steps (at most 100000), or for days the payment-day "
+        "items from --from to --to. --format jsonl prints one point a line, each with its parameter.",
+        addOptions, run};
 }
 
 }  // namespace cambrel

@@ -8,6 +8,7 @@
 #include "core/numbers.h"
 #include "core/scenario.h"
 #include "service/decimal_text.h"
+#include "service/entry_rules.h"
 
 namespace cambrel {
 namespace {
@@ -64,8 +65,8 @@ bool isSweepable(Field field)
     return field != Field::date && field != Field::exporter && field != Field::importer;
 }
 
-std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario, CalendarDate today,
-                                                        const SweepRequest& request)
+std::optional<EntryError> sweepEach(const Scenario& scenario, CalendarDate today, const SweepRequest& request,
+                                    const std::function<bool(const SweepPoint&)>& onPoint)
 {
     const FieldInfo& field = fieldInfo(request.parameter);
     if (!isSweepable(request.parameter)) {
@@ -74,32 +75,60 @@ std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario
     auto texts = pointTexts(request);
     if (auto* error = std::get_if<EntryError>(&texts)) return *error;
     const auto& pointList = std::get<std::vector<PointText>>(texts);
-
-    std::vector<SweepPoint> points(pointList.size());
-    for (std::size_t i = 0; i < pointList.size(); ++i) {
-        points[i].text = pointList[i].text;
-        points[i].value = pointList[i].value;
+    // Every text through the box's key filter first, so that a refusal
+    // comes before the first point is handed on.
+    if (controlKind(field.control.id) != ControlKind::List) {
+        TypingPad pad;
+        for (const PointText& point : pointList) {
+            if (auto reason = pad.refusal(field, point.text))
+                return EntryError{std::string(field.name), *reason};
+        }
     }
+
+    // One exercise per mode, entered once; per point only the swept box changes.
     const std::vector<Mode> modes = request.modes.empty() ? std::vector<Mode>{scenario.mode} : request.modes;
-    for (std::size_t m = 0; m < modes.size(); ++m) {
+    std::vector<Exercise> exercises;
+    for (Mode mode : modes) {
         Scenario start = scenario;
-        start.mode = modes[m];
+        start.mode = mode;
         auto entered = Exercise::enter(start, today);
         if (auto* error = std::get_if<EntryError>(&entered)) return *error;
-        Exercise& exercise = std::get<Exercise>(entered);
-        for (std::size_t i = 0; i < points.size(); ++i) {
+        exercises.push_back(std::move(std::get<Exercise>(entered)));
+    }
+    SweepPoint point;
+    for (const PointText& text : pointList) {
+        point.text = text.text;
+        point.value = text.value;
+        point.questions.clear();
+        point.messages.clear();
+        for (std::size_t m = 0; m < modes.size(); ++m) {
+            Exercise& exercise = exercises[m];
             const std::size_t before = exercise.messages().size();
-            if (auto error = exercise.type(request.parameter, points[i].text)) return *error;
+            if (auto error = exercise.type(request.parameter, text.text)) return *error;
             // The rules speak alike in every mode: keep one mode's messages.
             if (m == 0) {
                 const auto& all = exercise.messages();
-                points[i].messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
+                point.messages.assign(all.begin() + static_cast<std::ptrdiff_t>(before), all.end());
             }
             auto answers = exercise.allAnswers();
             for (std::size_t q = 0; q < answers.size(); ++q) {
-                points[i].questions.push_back({modes[m], static_cast<char>('a' + q), std::move(answers[q])});
+                point.questions.push_back({modes[m], static_cast<char>('a' + q), std::move(answers[q])});
             }
         }
+        if (!onPoint(point)) break;
+    }
+    return std::nullopt;
+}
+
+std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario, CalendarDate today,
+                                                        const SweepRequest& request)
+{
+    std::vector<SweepPoint> points;
+    if (auto error = sweepEach(scenario, today, request, [&](const SweepPoint& point) {
+            points.push_back(point);
+            return true;
+        })) {
+        return *error;
     }
     return points;
 }

@@ -5,6 +5,7 @@
 // One input swept over a range, every question's answers at each point. The
 // scenario is entered once per mode; per point only the swept box changes.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <variant>
@@ -47,6 +48,13 @@ bool isSweepable(Field field);
 // chart's click-to-set) as a sweep would.
 std::optional<std::string> sweepText(Field field, double value);
 
+// Each point handed to `onPoint` as soon as its answers are read (the same
+// object, refilled: copy what is kept); `onPoint` returns false to stop.
+// Every refusal of the request comes before the first point.
+std::optional<EntryError> sweepEach(const Scenario& scenario, CalendarDate today, const SweepRequest& request,
+                                    const std::function<bool(const SweepPoint&)>& onPoint);
+
+// Every point at once.
 std::variant<std::vector<SweepPoint>, EntryError> sweep(const Scenario& scenario, CalendarDate today,
                                                         const SweepRequest& request);
 

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "sheet_job.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <algorithm>
@@ -19,19 +23,16 @@ QString shownPath(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-// Qt keeps the system's words for some failures only; a refused write
-// without them is most often a full disk.
-QString reasonOf(const QSaveFile& file)
+// Hidden names beside the set's own: a file being written, and the mark
+// that every file of the set is complete and being moved in.
+QString partName(const SheetFileInfo& info)
 {
-    const QString words = file.errorString();
-    if (file.error() == QFileDevice::WriteError &&
-        (words.isEmpty() || words == QLatin1String("Unknown error"))) {
-        return QStringLiteral("the data could not be written, the disk may be full");
-    }
-    return words;
+    return QStringLiteral(".%1.cambrel-part").arg(QLatin1String(info.name));
 }
 
-bool write(QSaveFile& file, const std::string& bytes)
+const QString markName = QStringLiteral(".cambrel-set-complete");
+
+bool write(NewFile& file, const std::string& bytes)
 {
     return file.write(bytes.data(), static_cast<qint64>(bytes.size())) == static_cast<qint64>(bytes.size());
 }
@@ -73,11 +74,20 @@ QStringList existingSheetFiles(const QString& folder, const std::vector<SheetFil
 {
     QStringList existing;
     for (SheetFile file : files) {
-        const QFileInfo info(QDir(folder).filePath(QLatin1String(sheetFileInfo(file).name)));
-        // A dangling link counts: writing there would follow it.
-        if (info.exists() || info.isSymLink()) existing << QLatin1String(sheetFileInfo(file).name);
+        const QString name = QLatin1String(sheetFileInfo(file).name);
+        if (nameKind(QDir(folder).filePath(name)) == NameKind::RegularFile) existing << name;
     }
     return existing;
+}
+
+QStringList irregularSheetFiles(const QString& folder, const std::vector<SheetFile>& files)
+{
+    QStringList irregular;
+    for (SheetFile file : files) {
+        const QString name = QLatin1String(sheetFileInfo(file).name);
+        if (nameKind(QDir(folder).filePath(name)) == NameKind::Other) irregular << name;
+    }
+    return irregular;
 }
 
 SheetJob::SheetJob(SheetJobSetup setup) : setup_(std::move(setup))
@@ -93,6 +103,63 @@ SheetJob::~SheetJob()
 QString SheetJob::pathOf(SheetFile file) const
 {
     return QDir(setup_.folder).filePath(QLatin1String(sheetFileInfo(file).name));
+}
+
+QString SheetJob::partPathOf(SheetFile file) const
+{
+    return QDir(setup_.folder).filePath(partName(sheetFileInfo(file)));
+}
+
+QString SheetJob::markPath() const
+{
+    return QDir(setup_.folder).filePath(markName);
+}
+
+// A lock on the folder itself: the system lets it go when the process ends,
+// however it ends, so a crash never leaves the folder claimed.
+std::optional<SheetProblem> SheetJob::claimFolder()
+{
+    claim_ = ::open(QFile::encodeName(setup_.folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (claim_ < 0) {
+        return SheetProblem{SheetProblem::Kind::UnwritableFolder,
+                            QStringLiteral("Cannot write in the folder %1: %2.")
+                                .arg(shownPath(setup_.folder), systemReason(errno))};
+    }
+    if (::flock(claim_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        release();
+        return SheetProblem{
+            SheetProblem::Kind::Busy,
+            QStringLiteral("Another set is being written into the folder %1; try again when it is done.")
+                .arg(shownPath(setup_.folder))};
+    }
+    return std::nullopt;
+}
+
+void SheetJob::release()
+{
+    if (claim_ >= 0) ::close(claim_);
+    claim_ = -1;
+}
+
+// Under the claim, hidden files are an earlier job's. With the mark, that
+// job had finished every file and was moving them in: the rest go in now.
+// Without it, they are the unfinished files of a job that stopped.
+void SheetJob::completeAnEarlierSet()
+{
+    const bool complete = nameKind(markPath()) == NameKind::RegularFile;
+    for (const SheetFileInfo& info : sheetFiles()) {
+        const QString part = partPathOf(info.file);
+        const NameKind kind = nameKind(part);
+        if (kind == NameKind::Free) continue;
+        if (complete && kind == NameKind::RegularFile && nameKind(pathOf(info.file)) != NameKind::Other &&
+            !moveOnto(part, pathOf(info.file))) {
+            continue;
+        }
+        QFile::remove(part);
+    }
+    syncFolder(setup_.folder);
+    if (nameKind(markPath()) != NameKind::Free) QFile::remove(markPath());
+    syncFolder(setup_.folder);
 }
 
 QStringList SheetJob::paths() const
@@ -113,17 +180,28 @@ std::optional<SheetProblem> SheetJob::open()
         return SheetProblem{SheetProblem::Kind::MissingFolder,
                             QStringLiteral("%1 is a file, not a folder.").arg(shownPath(setup_.folder))};
     }
+    if (auto problem = claimFolder()) return problem;
+    completeAnEarlierSet();
+    const QStringList irregular = irregularSheetFiles(setup_.folder, setup_.files);
+    if (!irregular.isEmpty()) {
+        release();
+        return SheetProblem{
+            SheetProblem::Kind::NotRegularFile,
+            QStringLiteral("%1 is a link or not a regular file; only regular files are written.")
+                .arg(shownPath(QDir(setup_.folder).filePath(irregular.constFirst())))};
+    }
     const QStringList existing = existingSheetFiles(setup_.folder, setup_.files);
     if (!setup_.replace && !existing.isEmpty()) {
+        release();
         return SheetProblem{SheetProblem::Kind::FileExists,
                             QStringLiteral("The folder %1 already holds %2.")
                                 .arg(shownPath(setup_.folder), existing.join(QStringLiteral(", ")))};
     }
     scenarios_ = sheetScenarios(setup_.set);
     for (SheetFile file : setup_.files) {
-        Output output{file, std::make_unique<QSaveFile>(pathOf(file)), nullptr, nullptr};
-        if (!output.save->open(QIODevice::WriteOnly)) {
-            const QString reason = reasonOf(*output.save);
+        Output output{file, std::make_unique<NewFile>(), nullptr, nullptr};
+        if (!output.save->create(partPathOf(file))) {
+            const QString reason = output.save->reason();
             cancel();
             return SheetProblem{
                 SheetProblem::Kind::UnwritableFolder,
@@ -163,8 +241,7 @@ std::optional<SheetProblem> SheetJob::writeFailure(SheetFile file, const QString
 std::optional<SheetProblem> SheetJob::checkOutputs()
 {
     for (const Output& output : outputs_) {
-        if (output.save->error() != QFileDevice::NoError)
-            return writeFailure(output.file, reasonOf(*output.save));
+        if (output.save->failed()) return writeFailure(output.file, output.save->reason());
     }
     return std::nullopt;
 }
@@ -194,18 +271,32 @@ std::optional<SheetProblem> SheetJob::commit()
 {
     for (Output& output : outputs_) {
         const bool ended = output.pdf ? output.pdf->finish() : output.quiz ? output.quiz->finish() : true;
-        if (!ended) return writeFailure(output.file, reasonOf(*output.save));
+        if (!ended || !output.save->finish()) return writeFailure(output.file, output.save->reason());
     }
     if (auto problem = checkOutputs()) return problem;
-    QStringList committed;
-    for (Output& output : outputs_) {
-        if (!output.save->commit()) {
-            for (const QString& path : committed) QFile::remove(path);
-            return writeFailure(output.file, reasonOf(*output.save));
-        }
-        committed << output.save->fileName();
+    NewFile mark;
+    if (!mark.create(markPath()) || !mark.finish()) {
+        const QString reason = mark.reason();
+        return writeFailure(outputs_.front().file, reason);
     }
+    syncFolder(setup_.folder);
+    for (Output& output : outputs_) {
+        if (auto reason = moveOnto(partPathOf(output.file), pathOf(output.file))) {
+            // The mark stays: the next job into the folder moves the rest in.
+            const SheetFile file = output.file;
+            outputs_.clear();
+            release();
+            return SheetProblem{
+                SheetProblem::Kind::WriteFailed,
+                QStringLiteral("Could not move %1 into %2: %3.")
+                    .arg(QLatin1String(sheetFileInfo(file).name), shownPath(setup_.folder), *reason)};
+        }
+    }
+    syncFolder(setup_.folder);
+    QFile::remove(markPath());
+    syncFolder(setup_.folder);
     outputs_.clear();
+    release();
     return std::nullopt;
 }
 
@@ -215,9 +306,11 @@ void SheetJob::cancel()
     for (Output& output : outputs_) {
         output.pdf.reset();
         output.quiz.reset();
-        if (output.save) output.save->cancelWriting();
+        if (output.save) output.save->discard();
+        QFile::remove(partPathOf(output.file));
     }
     outputs_.clear();
+    release();
 }
 
 }  // namespace cambrel

@@ -6,19 +6,24 @@
 // window can keep its event loop turning and stop the work between two
 // exercises.
 //
-//   open       the folder is checked, files already there are refused
-//              unless replacing was agreed, each file is begun in a
-//              temporary file beside its place (QSaveFile)
+//   open       the folder is claimed for this job alone (a second job into
+//              it is refused while the first runs), a set an earlier job
+//              left half-moved is completed, names that are links or not
+//              regular files are refused, files already there are refused
+//              unless replacing was agreed, and each file is begun under a
+//              hidden name of its own beside its place
 //   writeNext  one exercise into every file
-//   commit     every file is finished and renamed into place
-//   cancel     the temporary files are dropped
+//   commit     every file is finished and synced, a mark says the set is
+//              complete, the files are moved onto their names, the mark goes
+//   cancel     the hidden files are removed
 //
 // Nothing is ever half-written: until commit the folder holds only what was
-// there before; a failure while committing removes the files of this set
-// already renamed, so the set is there whole or not at all.
+// there before. A crash while writing leaves hidden files that the next job
+// into the folder removes; a crash while moving leaves the mark, and the
+// next job into the folder moves the rest of that set in before anything
+// else, so a set is always one seed's.
 
 #include <QDate>
-#include <QSaveFile>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -28,6 +33,7 @@
 
 #include "service/cloze.h"
 #include "service/sheet_mistakes.h"
+#include "sheets/folder_file.h"
 #include "sheets/panel_picture.h"
 
 namespace cambrel {
@@ -52,7 +58,15 @@ const SheetFileInfo& sheetFileInfo(SheetFile file);
 std::optional<std::vector<SheetFile>> readSheetFiles(const QString& list);
 
 struct SheetProblem {
-    enum class Kind { MissingFolder, UnwritableFolder, FileExists, WriteFailed, BadScenario };
+    enum class Kind {
+        MissingFolder,
+        UnwritableFolder,
+        Busy,
+        NotRegularFile,
+        FileExists,
+        WriteFailed,
+        BadScenario
+    };
     Kind kind;
     QString message;  // one sentence or two, for a message box or standard error
 };
@@ -67,8 +81,11 @@ struct SheetJobSetup {
     MistakeSource mistakes = noKnownMistakes;
 };
 
-// The set's files that the folder already holds, by name.
+// The set's files that the folder already holds as regular files, by name.
 QStringList existingSheetFiles(const QString& folder, const std::vector<SheetFile>& files);
+// The set's names that the folder holds as something else: a link (even a
+// dangling one), a folder, a device. Never written, even when replacing.
+QStringList irregularSheetFiles(const QString& folder, const std::vector<SheetFile>& files);
 
 class SheetJob {
 public:
@@ -92,12 +109,17 @@ public:
 private:
     struct Output {
         SheetFile file;
-        std::unique_ptr<QSaveFile> save;
+        std::unique_ptr<NewFile> save;
         std::unique_ptr<SheetPdf> pdf;
         std::unique_ptr<MoodleQuiz> quiz;
     };
 
     QString pathOf(SheetFile file) const;
+    QString partPathOf(SheetFile file) const;
+    QString markPath() const;
+    std::optional<SheetProblem> claimFolder();
+    void completeAnEarlierSet();
+    void release();
     std::optional<SheetProblem> writeFailure(SheetFile file, const QString& reason);
     std::optional<SheetProblem> checkOutputs();
 
@@ -105,6 +127,7 @@ private:
     std::vector<Scenario> scenarios_;
     std::vector<Output> outputs_;
     int written_ = 0;
+    int claim_ = -1;  // the folder, open and locked while this job runs
 };
 
 }  // namespace cambrel

@@ -89,17 +89,17 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
     }
     const QString folder = QDir::cleanPath(parser.value(outOption));
     const bool force = parser.isSet(forceOption);
-    const QStringList existing = existingSheetFiles(folder, *files);
-    if (!force && !existing.isEmpty()) {
-        throw BadInput{QStringLiteral("%1 already exists; --force replaces it")
-                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.constFirst())))};
-    }
 
     SheetJobSetup setup{set, folder, *files, force, sheetDay(), {}, practiceMistakes()};
     if (std::ranges::find(*files, SheetFile::AnswerKey) != files->end()) setup.panel = panel();
     SheetJob job(std::move(setup));
     const bool progress = isatty(fileno(stderr)) != 0;
     auto problem = job.open();
+    if (problem && problem->kind == SheetProblem::Kind::FileExists) {
+        const QStringList existing = existingSheetFiles(folder, *files);
+        throw BadInput{QStringLiteral("%1 already exists; --force replaces it")
+                           .arg(QDir::toNativeSeparators(QDir(folder).filePath(existing.value(0))))};
+    }
     while (!problem && !job.allWritten()) {
         problem = job.writeNext();
         if (progress && !problem) showProgress(job.written(), job.count());
@@ -121,7 +121,7 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
 
 Subcommand sheetsCommand(std::function<PanelPicture()> panel)
 {
-    return {
+    Subcommand command{
         "sheets", "Write an exercise set: student sheet, answer key, Moodle quiz and a table of answers.",
         "Writes --count exercises drawn from --seed into the folder --out: exercises.pdf (the student "
         "sheet), answers.pdf (the answer key with every worked solution as the window's solution "
@@ -135,6 +135,8 @@ Subcommand sheetsCommand(std::function<PanelPicture()> panel)
         addOptions, [panel = std::move(panel)](const QCommandLineParser& parser, QTextStream& out) {
             return run(parser, out, panel);
         }};
+    command.printsOnlyASummary = true;
+    return command;
 }
 
 }  // namespace cambrel

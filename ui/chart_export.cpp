@@ -3,11 +3,13 @@
 #include "chart_export.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 #include <QWidget>
+
+#include "sheets/folder_file.h"
 
 namespace cambrel {
 
@@ -32,9 +34,17 @@ std::optional<QString> writeImage(QWidget& widget, const QString& path)
     } else {
         return QStringLiteral("the name must end in .png or .svg");
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        return file.errorString();
+    if (nameKind(path) == NameKind::Other) return QStringLiteral("it is a link or not a regular file");
+    // Written whole under a hidden name beside it, then moved onto the name.
+    const QFileInfo info(path);
+    NewFile file;
+    if (!file.create(info.dir().filePath(QStringLiteral(".%1.cambrel-part").arg(info.fileName()))) ||
+        file.write(bytes) != bytes.size() || !file.finish()) {
+        return file.reason();
+    }
+    if (auto reason = moveOnto(file.path(), path)) {
+        QFile::remove(file.path());
+        return reason;
     }
     return std::nullopt;
 }

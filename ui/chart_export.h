@@ -3,7 +3,8 @@
 #pragma once
 
 // Saving a widget as a picture: PNG (its pixels) or SVG (drawn as vectors).
-// The file is written whole or not at all.
+// The file is written whole or not at all, and only as a regular file: a
+// name that is a link (or a device, a folder) is refused, never followed.
 
 #include <QString>
 #include <optional>

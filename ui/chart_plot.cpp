@@ -8,6 +8,7 @@
 #include <QLineSeries>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPen>
 #include <QScatterSeries>
 #include <QValueAxis>
@@ -74,6 +75,18 @@ void setName(QAbstractSeries* series, const QString& name)
 {
     if (series->name() != name) series->setName(name);
 }
+
+// A figure on the plot, on a ground of the plot's own colour: a line or a
+// crossing dot behind it never runs through its digits.
+class PlotLabel final : public QGraphicsSimpleTextItem {
+public:
+    using QGraphicsSimpleTextItem::QGraphicsSimpleTextItem;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    {
+        painter->fillRect(boundingRect(), Qt::white);
+        QGraphicsSimpleTextItem::paint(painter, option, widget);
+    }
+};
 
 void setText(QGraphicsSimpleTextItem* item, const QString& text)
 {
@@ -235,7 +248,7 @@ void ChartPlot::setLabels(QList<Label>& labels, qsizetype count)
 {
     while (labels.size() > count) delete labels.takeLast().item;
     while (labels.size() < count) {
-        auto* item = new QGraphicsSimpleTextItem(chart());
+        auto* item = new PlotLabel(chart());
         item->setZValue(1000);  // over the lines and markers
         labels.append({item, {}, crossings_});
     }

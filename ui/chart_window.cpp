@@ -36,6 +36,8 @@
 #include "print_screen.h"
 #include "qt_text.h"
 #include "service/parity.h"
+#include "sheets/folder_file.h"
+#include "window_placement.h"
 
 namespace cambrel {
 namespace {
@@ -127,6 +129,8 @@ void ChartWindow::buildControls()
     txtRangeHigh_->setObjectName(QStringLiteral("txtRangeHigh"));
     for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
         box->setMaxLength(12);
+        // Room for a range such as 0.000001234 without scrolling.
+        box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0.000001234")) + 12);
         box->setMaximumWidth(100);
         box->setAlignment(Qt::AlignRight);
     }
@@ -175,6 +179,8 @@ void ChartWindow::buildControls()
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
 
+    // Two rows, so that the window fits beside the main window on a screen
+    // of 1600 pixels with every control whole.
     auto* controls = new QHBoxLayout;
     controls->addWidget(labelFor(QStringLiteral("Input:"), cboParameter_, QStringLiteral("lblParameter")));
     controls->addWidget(cboParameter_);
@@ -184,11 +190,14 @@ void ChartWindow::buildControls()
     controls->addWidget(txtRangeHigh_);
     controls->addWidget(cmdDefaultRange_);
     controls->addStretch();
-    controls->addWidget(chkShowTable_);
-    controls->addWidget(cmdPrint_);
-    controls->addWidget(cmdSaveImage_);
+    auto* actions = new QHBoxLayout;
+    actions->addWidget(chkShowTable_);
+    actions->addStretch();
+    actions->addWidget(cmdPrint_);
+    actions->addWidget(cmdSaveImage_);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(actions);
     layout->addWidget(lblMessage_);
     layout->addWidget(views_, 1);
     layout->addWidget(lblPointer_);
@@ -229,7 +238,6 @@ void ChartWindow::open()
 {
     if (!placed_) {
         placed_ = true;
-        resize(sizeHint().expandedTo(QSize(720, 640)));
         placeBesideMainWindow();
     }
     show();
@@ -237,18 +245,18 @@ void ChartWindow::open()
     activateWindow();
 }
 
-// To the right of the main window, or to its left when the screen has no
-// room there; never over it when either side has room.
+// Beside the main window (and the practice window, if it is open), on the
+// screen and covering neither when there is room. Drawn first, so that its
+// size is the size of what it shows.
 void ChartWindow::placeBesideMainWindow()
 {
-    const QRect main = form_.frameGeometry();
-    const QScreen* screen = form_.screen();
-    const QRect free = screen ? screen->availableGeometry() : QRect(0, 0, 4096, 4096);
-    const QSize frame = frameGeometry().size() - geometry().size();
-    const int width = size().width() + frame.width();
-    int x = main.right() + 1 + 8;
-    if (x + width > free.right() && main.left() - 8 - width >= free.left()) x = main.left() - 8 - width;
-    move(x, std::max(main.top(), free.top()));
+    if (scheduled_) {
+        scheduled_ = false;
+        redraw();
+    }
+    layout()->activate();
+    placeBeside(*this, sizeHint().expandedTo(QSize(720, 640)),
+                {&form_, form_.findChild<QWidget*>(QStringLiteral("frmPractice"))});
 }
 
 Field ChartWindow::parameter() const
@@ -265,6 +273,8 @@ void ChartWindow::follow()
     if (scheduled_) return;
     scheduled_ = true;
     QTimer::singleShot(0, this, [this] {
+        // Drawn already, when the window opened in between.
+        if (!scheduled_) return;
         scheduled_ = false;
         redraw();
     });
@@ -446,7 +456,8 @@ void ChartWindow::saveImage()
 
 bool ChartWindow::saveImageAs(const QString& path)
 {
-    if (QFileInfo::exists(path)) {
+    // A dangling link is there too: it is refused below, never followed.
+    if (nameKind(path) == NameKind::RegularFile) {
         const auto answer = QMessageBox::question(
             this, title(),
             QStringLiteral("%1 already exists. Replace it?").arg(QDir::toNativeSeparators(path)),

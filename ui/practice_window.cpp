@@ -20,12 +20,14 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "chart_window.h"
 #include "core/due_date.h"
 #include "form1.h"
 #include "qt_text.h"
 #include "service/entry_rules.h"
 #include "service/generator.h"
 #include "window_entry.h"
+#include "window_placement.h"
 
 namespace cambrel {
 namespace {
@@ -36,7 +38,6 @@ const QString solutionOfferText = QStringLiteral("Show Solution shows the worked
 
 constexpr int windowWidth = 400;
 constexpr int answerBoxWidth = 140;
-constexpr int gapToMain = 8;
 // Seeds a teacher can read out: five digits.
 constexpr int firstSeed = 10000;
 constexpr int seedLimit = 100000;
@@ -148,17 +149,12 @@ void PracticeWindow::open()
     activateWindow();
 }
 
+// Beside the main window (and the chart, if it is open), on the screen and
+// covering neither when there is room.
 void PracticeWindow::placeBesideMain()
 {
     adjustSize();
-    const QRect mainFrame = main_.frameGeometry();
-    QPoint at(mainFrame.right() + 1 + gapToMain, mainFrame.top());
-    if (const QScreen* screen = main_.screen()) {
-        const QRect room = screen->availableGeometry();
-        at.setX(std::max(room.left(), std::min(at.x(), room.right() + 1 - width())));
-        at.setY(std::max(room.top(), std::min(at.y(), room.bottom() + 1 - height())));
-    }
-    move(at);
+    placeBeside(*this, size(), {&main_, main_.chartWindow()});
 }
 
 // Every change in the main window reaches it through one of its widgets'

@@ -7,30 +7,12 @@
 #include <QJsonObject>
 #include <QProcess>
 
+#include "cambrel_process.h"
+
 namespace {
 
-struct Outcome {
-    int exitCode = -1;
-    QByteArray out;
-    QByteArray err;
-};
-
-// Runs the program with no display at all: the subcommands need none.
-Outcome cambrel(const QStringList& arguments, const QByteArray& input = {})
-{
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CAMBREL_PROGRAM), arguments);
-    process.write(input);
-    process.closeWriteChannel();
-    if (!process.waitForFinished(30000)) return {};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAllStandardOutput(), process.readAllStandardError()};
-}
+using cambrel_test::cambrel;
+using cambrel_test::Outcome;
 
 QJsonDocument json(const QByteArray& bytes)
 {
@@ -99,7 +81,11 @@ TEST(CommandLine, BadInputExitsWithTwoAndOneMessageNamingTheField)
          2,
          "scenario 2: days: '45' is not one of the payment days 30, 60, 90, 120, 180, 240, 270, 300, 360\n"},
         {"not_json", {"solve"}, "{spot", 2, nullptr},
-        {"field_type", {"solve"}, R"({"spot": true})", 2, "spot: must be a text as typed, such as \"0.5\"\n"},
+        {"field_type",
+         {"solve"},
+         R"({"spot": true})",
+         2,
+         "spot: a JSON boolean is not a text as typed; give one such as \"0.5\"\n"},
         {"mode",
          {"solve", "--mode", "bankers"},
          {},
@@ -246,8 +232,13 @@ TEST(CommandLine, CheckRefusesBadInputWithTwo)
         EXPECT_TRUE(run.out.isEmpty());
         EXPECT_TRUE(run.err.contains(row.says)) << run.err.toStdString();
     }
-    const Outcome array = cambrel({"check", "--question", "a", "--answer", "1"}, "[{}, {}]");
-    EXPECT_EQ(array.exitCode, 2);
+    for (const QByteArray& several : {QByteArray("[{}, {}]"), QByteArray("[]")}) {
+        const Outcome array = cambrel({"check", "--question", "a", "--answer", "1"}, several);
+        EXPECT_EQ(array.exitCode, 2);
+        EXPECT_EQ(array.err.toStdString(), "scenario: check takes one scenario, not an array\n");
+        const Outcome sweep = cambrel({"sweep", "--parameter", "spot", "--from", "0", "--to", "1"}, several);
+        EXPECT_EQ(sweep.err.toStdString(), "scenario: a sweep takes one scenario, not an array\n");
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QBuffer>
@@ -52,6 +54,13 @@ void put(const QString& path, const QByteArray& bytes)
 QStringList listing(const QString& folder)
 {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+}
+
+// Every name in the folder: links (dangling ones too), folders, hidden files.
+QStringList everything(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
 }
 
 SheetJobSetup setupFor(const QString& folder, SheetSetup set, std::vector<SheetFile> files = allFiles)
@@ -863,6 +872,145 @@ private Q_SLOTS:
         QCOMPARE(listing(terminalFolder.path()), QStringList{"answers.csv"});
     }
 
+    // A name in the folder that is not a regular file is never written, not
+    // even with --force: not through a link to a file outside, not onto a
+    // device, not where a dangling link points, not a pipe, not a folder.
+    void aLinkOrOtherNonRegularNameIsNeverWritten_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("force");
+        for (const char* kind : {"link to a file", "link to a device", "dangling link", "pipe", "folder"}) {
+            QTest::addRow("%s", kind) << QString::fromLatin1(kind) << false;
+            QTest::addRow("%s, forced", kind) << QString::fromLatin1(kind) << true;
+        }
+    }
+
+    void aLinkOrOtherNonRegularNameIsNeverWritten()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, force);
+        QTemporaryDir folder, elsewhere;
+        const QString outside = elsewhere.filePath("precious.xml");
+        put(outside, "precious");
+        const QString name = folder.filePath("quiz.xml");
+        const QString dangling = elsewhere.filePath("created-outside.xml");
+        if (kind == "link to a file") QVERIFY(QFile::link(outside, name));
+        if (kind == "link to a device") QVERIFY(QFile::link("/dev/null", name));
+        if (kind == "dangling link") QVERIFY(QFile::link(dangling, name));
+        if (kind == "pipe") QCOMPARE(mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        if (kind == "folder") QVERIFY(QDir(folder.path()).mkdir("quiz.xml"));
+
+        QStringList arguments{"sheets", "--count", "2", "--seed", "4", "--out", folder.path()};
+        if (force) arguments << "--force";
+        const Run run = cambrel(arguments);
+        QCOMPARE(run.code, 2);
+        QCOMPARE(run.err, name + " is a link or not a regular file; only regular files are written.\n");
+        QVERIFY(run.out.isEmpty());
+        QCOMPARE(everything(folder.path()), QStringList{"quiz.xml"});
+        QCOMPARE(contents(outside), QByteArray("precious"));
+        QVERIFY(!QFileInfo::exists(dangling));
+        QCOMPARE(QFileInfo(name).isSymLink(), kind.contains("link"));
+
+        // The window's job says the same, even when replacing was agreed.
+        SheetJobSetup setup = setupFor(folder.path(), SheetSetup{2, 4, std::nullopt});
+        setup.replace = true;
+        const auto problem = writeWhole(std::move(setup));
+        QVERIFY(problem);
+        QCOMPARE(problem->kind, SheetProblem::Kind::NotRegularFile);
+        QCOMPARE(everything(folder.path()), QStringList{"quiz.xml"});
+        QCOMPARE(contents(outside), QByteArray("precious"));
+    }
+
+    // While one set is being written into a folder, a second run into it is
+    // refused; the first set then goes in whole, one seed's.
+    void aSecondRunIntoAFolderBeingWrittenIsRefused()
+    {
+        QTemporaryDir folder, reference;
+        SheetJob first(setupFor(folder.path(), SheetSetup{4, 21, std::nullopt}, {SheetFile::Table}));
+        QVERIFY(!first.open());
+        QVERIFY(!first.writeNext());
+
+        const Run second = cambrel({"sheets", "--count", "3", "--seed", "22", "--out", folder.path()});
+        QCOMPARE(second.code, 2);
+        QCOMPARE(second.err, "Another set is being written into the folder " + folder.path() +
+                                 "; try again when it is done.\n");
+        SheetJob third(setupFor(folder.path(), SheetSetup{2, 23, std::nullopt}, {SheetFile::Table}));
+        const auto busy = third.open();
+        QVERIFY(busy);
+        QCOMPARE(busy->kind, SheetProblem::Kind::Busy);
+
+        while (!first.allWritten()) QVERIFY(!first.writeNext());
+        QVERIFY(!first.commit());
+        QVERIFY(!writeWhole(setupFor(reference.path(), SheetSetup{4, 21, std::nullopt}, {SheetFile::Table})));
+        QCOMPARE(everything(folder.path()), QStringList{"answers.csv"});
+        QCOMPARE(contents(folder.filePath("answers.csv")), contents(reference.filePath("answers.csv")));
+
+        // Once the first is done the folder is free again.
+        QCOMPARE(cambrel({"sheets", "--count", "1", "--files", "xml", "--out", folder.path()}).code, 0);
+    }
+
+    // A kill while the files are moved in (here at the second move, by
+    // strace's fault injection) leaves the set partly moved; the next run
+    // into the folder moves the rest of that set in first, and no hidden
+    // file stays.
+    void aSetLeftHalfMovedByACrashIsCompletedByTheNextRun()
+    {
+        if (QStandardPaths::findExecutable("strace").isEmpty()) QSKIP("strace is not installed");
+        QTemporaryDir folder, reference;
+        put(folder.filePath("answers.csv"), "old table");
+        const QStringList set{"sheets", "--count", "3", "--seed", "5", "--force", "--out"};
+        const Run killed =
+            runProgram("strace", QStringList{"-f", "-o", "/dev/null", "-e", "trace=renameat", "-e",
+                                             "inject=renameat:signal=SIGKILL:when=2", CAMBREL_PROGRAM} +
+                                     set + QStringList{folder.path()});
+        QVERIFY2(killed.code != 0, qPrintable(killed.err));
+        QCOMPARE(
+            everything(folder.path()),
+            (QStringList{".answers.csv.cambrel-part", ".answers.pdf.cambrel-part", ".cambrel-set-complete",
+                         ".quiz.xml.cambrel-part", "answers.csv", "exercises.pdf"}));
+        QCOMPARE(contents(folder.filePath("answers.csv")), QByteArray("old table"));
+
+        const Run next = cambrel({"sheets", "--count", "2", "--seed", "6", "--out", folder.path()});
+        QCOMPARE(next.code, 2);
+        QVERIFY2(next.err.endsWith("already exists; --force replaces it\n"), qPrintable(next.err));
+        QCOMPARE(everything(folder.path()),
+                 (QStringList{"answers.csv", "answers.pdf", "exercises.pdf", "quiz.xml"}));
+        QCOMPARE(cambrel(set + QStringList{reference.path()}).code, 0);
+        for (const char* name : {"answers.csv", "quiz.xml"})
+            QCOMPARE(contents(folder.filePath(name)), contents(reference.filePath(name)));
+    }
+
+    // Files of a run that stopped before its set was complete are removed by
+    // the next run; what was there before stays.
+    void theHiddenFilesOfAnUnfinishedRunAreRemovedByTheNextRun()
+    {
+        QTemporaryDir folder;
+        put(folder.filePath("quiz.xml"), "old quiz");
+        put(folder.filePath(".quiz.xml.cambrel-part"), "half a quiz");
+        put(folder.filePath(".answers.pdf.cambrel-part"), "half a key");
+        const Run run = cambrel({"sheets", "--count", "2", "--files", "csv", "--out", folder.path()});
+        QCOMPARE(run.code, 0);
+        QCOMPARE(everything(folder.path()), (QStringList{"answers.csv", "quiz.xml"}));
+        QCOMPARE(contents(folder.filePath("quiz.xml")), QByteArray("old quiz"));
+    }
+
+    // Standard output that cannot be written once the set is: the set is
+    // there whole, the run says so and succeeds.
+    void aSetWrittenWhoseSummaryCannotBePrintedStillSucceeds()
+    {
+        QTemporaryDir folder;
+        const Run run = cambrel({"sheets", "--count", "2", "--seed", "3", "--out", folder.path()}, {}, [] {
+            const int full = ::open("/dev/full", O_WRONLY);
+            ::dup2(full, STDOUT_FILENO);
+            ::close(full);
+        });
+        QCOMPARE(run.code, 0);
+        QCOMPARE(run.err,
+                 QString("Done, but standard output could not be written: No space left on device.\n"));
+        QCOMPARE(everything(folder.path()),
+                 (QStringList{"answers.csv", "answers.pdf", "exercises.pdf", "quiz.xml"}));
+    }
+
     // A full disk, as the writing sees it: a write that the system refuses.
     // The child may write files of at most 64 KiB (RLIMIT_FSIZE); a longer
     // write fails with EFBIG through the same path as ENOSPC would, and
@@ -879,9 +1027,10 @@ private Q_SLOTS:
             });
         QCOMPARE(run.code, 2);
         QVERIFY2(run.err.startsWith("Could not write "), qPrintable(run.err));
-        QVERIFY2(run.err.contains(" in " + folder.path() + ": "), qPrintable(run.err));
-        QVERIFY2(run.err.endsWith(". No file of this set was kept.\n"), qPrintable(run.err));
-        QCOMPARE(listing(folder.path()), QStringList{"quiz.xml"});
+        QVERIFY2(
+            run.err.endsWith(" in " + folder.path() + ": the disk is full. No file of this set was kept.\n"),
+            qPrintable(run.err));
+        QCOMPARE(everything(folder.path()), QStringList{"quiz.xml"});
         QCOMPARE(contents(folder.filePath("quiz.xml")), QByteArray("old quiz"));
     }
 };

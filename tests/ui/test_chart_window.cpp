@@ -4,6 +4,8 @@
 // its figures the panel's own, following every rebuild and mode switch, a
 // click typing into the input's box through the box's rules, pictures saved
 // without ever replacing a file unasked, and its text alternative.
+#include <sys/resource.h>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QClipboard>
@@ -12,12 +14,16 @@
 #include <QGraphicsSimpleTextItem>
 #include <QImage>
 #include <QMenu>
+#include <QPainter>
+#include <QScatterSeries>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QSvgRenderer>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXYSeries>
 #include <QtTest>
+#include <csignal>
 
 #include "service/chart_data.h"
 #include "service/parity.h"
@@ -150,6 +156,39 @@ private Q_SLOTS:
         }
     }
 
+    // No line or crossing dot shows through a label: drawn with the lines
+    // and with them made invisible, each label's box looks the same.
+    void linesAndDotsStayBehindTheLabels()
+    {
+        openChart();
+        auto* plot = inChart<ChartPlot>("chtSensitivity");
+        const auto picture = [&] {
+            QImage image(plot->size(), QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            plot->render(&painter);
+            return image;
+        };
+        const QImage withLines = picture();
+        QList<QRect> boxes;
+        for (QGraphicsItem* item : plot->scene()->items()) {
+            if (auto* text = dynamic_cast<QGraphicsSimpleTextItem*>(item); text && text->isVisible())
+                boxes.append(
+                    plot->mapFromScene(text->sceneBoundingRect()).boundingRect().adjusted(1, 1, -1, -1));
+        }
+        QVERIFY(!boxes.isEmpty());
+        for (QAbstractSeries* series : plot->chart()->series()) {
+            if (auto* line = qobject_cast<QXYSeries*>(series)) {
+                line->setPen(Qt::NoPen);
+                line->setColor(Qt::transparent);
+                if (auto* dots = qobject_cast<QScatterSeries*>(line)) dots->setBorderColor(Qt::transparent);
+            }
+        }
+        const QImage withoutLines = picture();
+        for (const QRect& box : boxes)
+            QVERIFY2(withLines.copy(box) == withoutLines.copy(box), "a line shows through a label");
+    }
+
     void followsEditsAndModeSwitches()
     {
         f->click(ctl::cmdProblem);
@@ -278,6 +317,43 @@ private Q_SLOTS:
         QCOMPARE(boxes[0].title, QStringLiteral("Cambrel"));
         QVERIFY(boxes[0].text.startsWith(QStringLiteral("The image could not be saved as ")));
         QCOMPARE(boxes[0].icon, QMessageBox::Critical);
+    }
+
+    // A link is never written through: not a dangling one (nothing is made
+    // where it points, and nothing is asked), not one to a file elsewhere.
+    void savingNeverWritesThroughALinkAndNamesAFullDisk()
+    {
+        openChart();
+        QTemporaryDir dir, elsewhere;
+        const QString target = elsewhere.filePath(QStringLiteral("made-outside.png"));
+        const QString dangling = dir.filePath(QStringLiteral("dangling.png"));
+        QVERIFY(QFile::link(target, dangling));
+        auto boxes = f->messages().during([&] { QVERIFY(!chart().saveImageAs(dangling)); });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("The image could not be saved as %1: it is a link or not a "
+                                               "regular file.")
+                                    .arg(QDir::toNativeSeparators(dangling)));
+        QVERIFY(!QFileInfo::exists(target));
+        QVERIFY(QFileInfo(dangling).isSymLink());
+        QCOMPARE(
+            QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+            QStringList{QStringLiteral("dangling.png")});
+
+        // A full disk, as the writing sees it: files of at most 1 KiB.
+        rlimit limit{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &limit), 0);
+        const rlimit before = limit;
+        limit.rlim_cur = 1024;
+        const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        const QString full = dir.filePath(QStringLiteral("full.png"));
+        boxes = f->messages().during([&] { QVERIFY(!chart().saveImageAs(full)); });
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, oldHandler);
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, QStringLiteral("The image could not be saved as %1: the disk is full.")
+                                    .arg(QDir::toNativeSeparators(full)));
+        QVERIFY(!QFileInfo::exists(full));
     }
 
     void textAlternativeAndTable()
