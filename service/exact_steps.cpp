@@ -8,9 +8,25 @@
 namespace cambrel {
 namespace {
 
+using Whole =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+
 bool isDigit(char ch)
 {
     return ch >= '0' && ch <= '9';
+}
+
+Whole powerOfTen(int decimals)
+{
+    return boost::multiprecision::pow(Whole(10), static_cast<unsigned>(decimals));
+}
+
+// Decimal digits as a whole number. Boost reads a leading zero as octal:
+// the zeros go first.
+Whole wholeOf(std::string_view digits)
+{
+    const std::size_t first = digits.find_first_not_of('0');
+    return first == std::string_view::npos ? Whole(0) : Whole(std::string(digits.substr(first)));
 }
 
 // Digits with at most one "." as an exact fraction: "0.1125" -> 1125/10000.
@@ -29,8 +45,7 @@ std::optional<Exact> fromDigits(std::string_view digits, bool negative)
         }
     }
     if (numerator.empty()) return std::nullopt;
-    Exact value(mpz_class(numerator, 10), mpz_class("1" + std::string(decimals, '0'), 10));
-    value.canonicalize();
+    const Exact value(wholeOf(numerator), powerOfTen(static_cast<int>(decimals)));
     return negative ? Exact(-value) : value;
 }
 
@@ -63,25 +78,21 @@ std::string box(const Entered& entered, const char* name)
     return it == entered.boxes.end() ? std::string() : it->second;
 }
 
-// The nearest multiple of 10^-decimals, exact halves away from zero.
-mpz_class scaledRounded(const Exact& value, int decimals)
+// The nearest multiple of 10^-decimals, exact halves away from zero, as
+// a whole number of those units.
+Whole scaledRounded(const Exact& value, int decimals)
 {
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
-    const Exact scaled = abs(value) * scale;
-    mpz_class twice = 2 * scaled.get_num() + scaled.get_den();
-    mpz_class rounded;
-    mpz_fdiv_q(rounded.get_mpz_t(), twice.get_mpz_t(), mpz_class(2 * scaled.get_den()).get_mpz_t());
-    return sgn(value) < 0 ? mpz_class(-rounded) : rounded;
+    const Exact scaled = abs(value) * Exact(powerOfTen(decimals));
+    const Whole num = numerator(scaled);
+    const Whole den = denominator(scaled);
+    // Both are positive here, so the integer division is the floor.
+    const Whole rounded = (2 * num + den) / (2 * den);
+    return value.sign() < 0 ? Whole(-rounded) : rounded;
 }
 
 Exact roundedTo(const Exact& value, int decimals)
 {
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
-    Exact rounded(scaledRounded(value, decimals), scale);
-    rounded.canonicalize();
-    return rounded;
+    return Exact(scaledRounded(value, decimals), powerOfTen(decimals));
 }
 
 int decimalsOf(Pattern pattern)
@@ -138,7 +149,7 @@ std::optional<ExactInputs> exactInputs(const Entered& entered)
     const auto days = decimalOf(box(entered, "cboPaymentDays"));
     if (!price || !spot || !forward || !expectedSpot || !importerRate || !exporterRate || !days)
         return std::nullopt;
-    if (sgn(*price) == 0 || sgn(*forward) == 0 || sgn(*days) <= 0) return std::nullopt;
+    if (price->sign() == 0 || forward->sign() == 0 || days->sign() <= 0) return std::nullopt;
     return ExactInputs{*price, *spot, *forward, *expectedSpot, *importerRate, *exporterRate, *days};
 }
 
@@ -148,21 +159,26 @@ std::vector<std::optional<Exact>> workExactly(Mode mode, int question, const Exa
     return questionAnswers<Exact>(ExactArithmetic{rows, in.price}, mode, question, in, change);
 }
 
+double toDouble(const Exact& value)
+{
+    return value.convert_to<double>();
+}
+
 double yieldFrom(double amount, const ExactInputs& in)
 {
-    return Exact(Exact(amount) * 360 / in.days / in.price).get_d();
+    return toDouble(Exact(amount) * 360 / in.days / in.price);
 }
 
 std::string groupedText(const Exact& value, int decimals)
 {
-    const mpz_class rounded = scaledRounded(value, decimals);
-    std::string digits = mpz_class(abs(rounded)).get_str();
+    const Whole rounded = scaledRounded(value, decimals);
+    std::string digits = abs(rounded).str();
     const auto places = static_cast<std::size_t>(decimals);
     if (digits.size() <= places) digits.insert(0, places + 1 - digits.size(), '0');
     std::string whole = digits.substr(0, digits.size() - places);
     for (auto at = static_cast<std::ptrdiff_t>(whole.size()) - 3; at > 0; at -= 3)
         whole.insert(static_cast<std::size_t>(at), ",");
-    std::string text = sgn(rounded) < 0 ? "-" + whole : whole;
+    std::string text = rounded.sign() < 0 ? "-" + whole : whole;
     if (places > 0) text += "." + digits.substr(digits.size() - places);
     return text;
 }

@@ -14,8 +14,7 @@
 // The window's own figures are its single-precision run's; these are what
 // a right answer is measured against.
 
-#include <gmpxx.h>
-
+#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,7 +25,13 @@
 
 namespace cambrel {
 
-using Exact = mpq_class;
+// Rationals of any size (Boost's, header-only, so the browser edition works
+// the same steps). Without expression templates: every step is a number.
+using Exact =
+    boost::multiprecision::number<boost::multiprecision::cpp_rational_backend, boost::multiprecision::et_off>;
+
+// The nearest double to `value`.
+double toDouble(const Exact& value);
 
 // The inputs a question's steps use, read from the boxes as the runs read
 // them: the rates and quotes by their digits and point, the price with its

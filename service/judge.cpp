@@ -65,9 +65,9 @@ std::vector<RightFigures> rightFigures(Mode mode, int question, const Entered& e
         r.shown = shown[i].value;
         r.shownUnit = std::pow(10.0, -decimalPlaces(shown[i].text)) / (r.percent ? 100 : 1);
         r.worked = i < exact.size() && exact[i] ? *exact[i] : Exact(r.shown);
-        r.exact = r.worked.get_d();
-        r.centRows = i < cents.size() && cents[i] ? cents[i]->get_d() : r.exact;
-        r.panelRows = i < panel.size() && panel[i] ? panel[i]->get_d() : r.exact;
+        r.exact = toDouble(r.worked);
+        r.centRows = i < cents.size() && cents[i] ? toDouble(*cents[i]) : r.exact;
+        r.panelRows = i < panel.size() && panel[i] ? toDouble(*panel[i]) : r.exact;
         rights.push_back(r);
     }
     return rights;

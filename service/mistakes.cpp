@@ -55,7 +55,7 @@ double asShown(double value, Mode mode, int question, std::size_t box)
 Figures asDoubles(const std::vector<std::optional<Exact>>& figures)
 {
     Figures doubles;
-    for (const auto& f : figures) doubles.push_back(f ? std::optional<double>(f->get_d()) : std::nullopt);
+    for (const auto& f : figures) doubles.push_back(f ? std::optional<double>(toDouble(*f)) : std::nullopt);
     return doubles;
 }
 

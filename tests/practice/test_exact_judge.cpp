@@ -7,7 +7,6 @@
 // (the working is in each row's comment); the generated scenarios are
 // worked here in rational arithmetic straight from the inputs, apart from
 // the code under test.
-#include <gmpxx.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -225,7 +224,10 @@ TEST(ExactJudge, MistakesATeacherNamesOnTheCoveredInvestment)
 
 // ---- Worked here, exactly, from the inputs ---------------------------------
 
-mpq_class decimal(std::string text)
+using Whole =
+    boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>, boost::multiprecision::et_off>;
+
+Exact decimal(std::string text)
 {
     std::erase(text, ',');
     const bool negative = !text.empty() && text.front() == '-';
@@ -237,29 +239,29 @@ mpq_class decimal(std::string text)
         digits.erase(point, 1);
         places = text.size() - point - 1;
     }
-    mpq_class value(mpz_class(digits.empty() ? "0" : digits, 10),
-                    mpz_class("1" + std::string(places, '0'), 10));
-    value.canonicalize();
-    return negative ? mpq_class(-value) : value;
+    // Without its leading zeros, which Boost would read as octal.
+    digits.erase(0, std::min(digits.find_first_not_of('0'), digits.size()));
+    const Exact value(Whole(digits.empty() ? "0" : digits), Whole("1" + std::string(places, '0')));
+    return negative ? Exact(-value) : value;
 }
 
 // The answers of one question straight from the boxes, and the yield of the
 // period (not annualized) where the question has a yield.
 struct Worked {
-    std::vector<mpq_class> answers;
-    std::optional<mpq_class> periodYield;
+    std::vector<Exact> answers;
+    std::optional<Exact> periodYield;
 };
 
 Worked workByHand(Mode mode, int question, const std::map<std::string, std::string>& boxes)
 {
-    const mpq_class price = decimal(boxes.at("txtPrice"));
-    const mpq_class spot = decimal(boxes.at("txtSpot"));
-    const mpq_class forward = decimal(boxes.at("txtForward"));
-    const mpq_class expected = decimal(boxes.at("txtExSpot"));
-    const mpq_class importerRate = decimal(boxes.at("txtDepositRate1"));
-    const mpq_class exporterRate = decimal(boxes.at("txtDepositRate2"));
-    const mpq_class days = decimal(boxes.at("cboPaymentDays"));
-    const mpq_class t = days / 360;
+    const Exact price = decimal(boxes.at("txtPrice"));
+    const Exact spot = decimal(boxes.at("txtSpot"));
+    const Exact forward = decimal(boxes.at("txtForward"));
+    const Exact expected = decimal(boxes.at("txtExSpot"));
+    const Exact importerRate = decimal(boxes.at("txtDepositRate1"));
+    const Exact exporterRate = decimal(boxes.at("txtDepositRate2"));
+    const Exact days = decimal(boxes.at("cboPaymentDays"));
+    const Exact t = days / 360;
     if (mode == Mode::Traders) {
         switch (question) {
             case 0:
@@ -272,24 +274,22 @@ Worked workByHand(Mode mode, int question, const std::map<std::string, std::stri
                 return {{price * forward * (1 - importerRate * t)}, std::nullopt};
         }
     }
-    const mpq_class amount = question == 0
-                                 ? mpq_class(price * exporterRate * t)
-                                 : mpq_class(price * spot * (1 + importerRate * t) / forward - price);
-    return {{amount, amount / t / price}, mpq_class(amount / price)};
+    const Exact amount = question == 0 ? Exact(price * exporterRate * t)
+                                       : Exact(price * spot * (1 + importerRate * t) / forward - price);
+    return {{amount, amount / t / price}, Exact(amount / price)};
 }
 
 // `value` with `decimals` places, the halves away from zero.
-std::string rounded(const mpq_class& value, int decimals)
+std::string rounded(const Exact& value, int decimals)
 {
-    mpz_class scale;
-    mpz_ui_pow_ui(scale.get_mpz_t(), 10, static_cast<unsigned long>(decimals));
-    const mpq_class scaled = abs(value) * scale + mpq_class(1, 2);
-    const mpz_class whole = scaled.get_num() / scaled.get_den();
-    std::string digits = whole.get_str();
+    const Whole scale = boost::multiprecision::pow(Whole(10), static_cast<unsigned>(decimals));
+    const Exact scaled = abs(value) * Exact(scale) + Exact(1, 2);
+    const Whole whole = numerator(scaled) / denominator(scaled);
+    std::string digits = whole.str();
     if (digits.size() <= static_cast<std::size_t>(decimals))
         digits.insert(0, static_cast<std::size_t>(decimals) + 1 - digits.size(), '0');
     if (decimals > 0) digits.insert(digits.size() - static_cast<std::size_t>(decimals), ".");
-    return (sgn(value) < 0 && whole != 0 ? "-" : "") + digits;
+    return (value.sign() < 0 && whole != 0 ? "-" : "") + digits;
 }
 
 TEST(ExactJudge, EveryAnswerWorkedExactlyIsRightOverGeneratedScenarios)
@@ -307,9 +307,9 @@ TEST(ExactJudge, EveryAnswerWorkedExactlyIsRightOverGeneratedScenarios)
             std::vector<std::string> cents, whole;
             for (std::size_t k = 0; k < worked.answers.size(); ++k) {
                 const bool yield = q.answers[k].percent;
-                const mpq_class figure = yield ? mpq_class(worked.answers[k] * 100) : worked.answers[k];
+                const Exact figure = yield ? Exact(worked.answers[k] * 100) : worked.answers[k];
                 // The service works the same figure, to the binary fraction.
-                const double hand = (yield ? worked.answers[k] : figure).get_d();
+                const double hand = toDouble(yield ? worked.answers[k] : figure);
                 EXPECT_NEAR(q.answers[k].right.exact, hand, 1e-12 * std::max(1.0, std::abs(hand)));
                 cents.push_back(rounded(figure, 2));
                 whole.push_back(yield || abs(figure) < 1000 ? rounded(figure, 2) : rounded(figure, 0));
@@ -376,7 +376,7 @@ TEST(ExactJudge, TheQuizTakesTheExactFigureAndNoWrongAnswerNearARightOne)
             for (std::size_t k = 0; k < worked.answers.size(); ++k, ++p) {
                 ASSERT_LT(p, parts.size());
                 const bool yield = k == 1;
-                const double exact = (yield ? mpq_class(worked.answers[k] * 100) : worked.answers[k]).get_d();
+                const double exact = toDouble(yield ? Exact(worked.answers[k] * 100) : worked.answers[k]);
                 std::vector<QuizAnswer> rights, wrongs;
                 for (const QuizAnswer& a : parts[p]) (a.percent == 100 ? rights : wrongs).push_back(a);
                 const auto near = [](double value, const QuizAnswer& a) {
@@ -406,7 +406,7 @@ namespace {
 // way that would divide by one gives no figure, in any question.
 TEST(ExactJudge, AWayThatWouldDivideByZeroGivesNoFigure)
 {
-    const ExactInputs in{500000, 0, mpq_class(99, 200), 0, mpq_class(1, 20), mpq_class(1, 10), 90};
+    const ExactInputs in{500000, 0, Exact(99, 200), 0, Exact(1, 20), Exact(1, 10), 90};
     for (const Mode mode : {Mode::Traders, Mode::Treasurers}) {
         for (int question = 0; question < questionCount(mode); ++question) {
             EXPECT_TRUE(
