@@ -14,33 +14,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "chart_window.h"
-#include "core/due_date.h"
 #include "form1.h"
 #include "qt_text.h"
-#include "service/entry_rules.h"
-#include "service/generator.h"
 #include "window_entry.h"
 #include "window_placement.h"
 
 namespace cambrel {
 namespace {
 
-const QString noQuestionText = QStringLiteral("Click Problem, then answer the question here.");
-const QString unfinishedEditText = QStringLiteral("Finish the edit in the main window, then answer here.");
-const QString solutionOfferText = QStringLiteral("Show Solution shows the worked answer in the main window.");
-
 constexpr int windowWidth = 400;
 constexpr int answerBoxWidth = 140;
-// Seeds a teacher can read out: five digits.
-constexpr int firstSeed = 10000;
-constexpr int seedLimit = 100000;
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -126,8 +115,9 @@ PracticeWindow::PracticeWindow(Form1& main)
     connect(newExercise_, &QPushButton::clicked, this, [this] { newExercise(); });
     connect(seed_, &QLineEdit::returnPressed, this, [this] { newExercise(); });
 
+    model_.onChange = [this] { draw(); };
     followMainWindow();
-    updateScore();
+    draw();
     sync();
 }
 
@@ -136,9 +126,7 @@ void PracticeWindow::open()
     // The score counts from the window's opening: a closed window starts afresh.
     if (closed_) {
         closed_ = false;
-        rightFirstTime_ = 0;
-        tried_ = 0;
-        updateScore();
+        model_.restartScore();
     }
     if (!placed_) {
         placeBesideMain();
@@ -204,88 +192,40 @@ void PracticeWindow::closeEvent(QCloseEvent* event)
     QWidget::closeEvent(event);
 }
 
-PracticeWindow::View PracticeWindow::mainView() const
-{
-    const Controls& controls = main_.controls();
-    View v;
-    v.scenario = scenarioOf(controls);
-    v.mode = v.scenario.mode;
-    const bool modeChosen = controls.isSelected(ctl::optTraders) || controls.isSelected(ctl::optTreasurers);
-    if (!modeChosen || !controls.isShown(ctl::fraProblem)) return v;
-    const int first = v.mode == Mode::Traders ? 0 : 4;
-    for (int q = 0; q < questionCount(v.mode); ++q) {
-        if (!controls.isShown(ctl::lblQuestion(first + q))) continue;
-        v.question = q;
-        v.text = withPlainLineBreaks(controls.caption(ctl::lblQuestion(first + q)));
-        break;
-    }
-    return v;
-}
-
 void PracticeWindow::sync()
 {
-    const View now = mainView();
-    if (view_ && *view_ == now) return;
-    view_ = now;
-    startAttempt(now);
+    model_.follow(practiceViewOf(main_.controls()));
 }
 
-void PracticeWindow::startAttempt(const View& view)
+void PracticeWindow::draw()
 {
-    practice_.reset();
-    wrongTries_ = 0;
-    counted_ = false;
-    showSolution_->hide();
-    QString feedback;
-    if (view.question < 0) {
-        question_->setText(noQuestionText);
-    } else {
-        question_->setText(qs(view.text));
-        const CalendarDate today = readDate(view.scenario.date).value_or(CalendarDate{2000, 1, 1});
-        auto prepared = preparePractice(view.scenario, view.question, today);
-        if (auto* p = std::get_if<PracticeQuestion>(&prepared)) {
-            practice_ = std::move(*p);
-        } else {
-            feedback = unfinishedEditText;
-        }
-    }
-    const std::size_t boxes = practice_ ? practice_->answers.size() : 0;
+    const bool newAttempt = model_.attempt() != drawnAttempt_;
+    drawnAttempt_ = model_.attempt();
+    question_->setText(qs(model_.questionText()));
+    const std::vector<std::string> labels = model_.answerLabels();
     for (std::size_t i = 0; i < 2; ++i) {
-        const bool used = i < boxes;
-        const QString label = used ? qs(practice_->answers[i].label) : QString();
+        const bool used = i < labels.size();
+        const QString label = used ? qs(labels[i]) : QString();
         answerLabels_[i]->setText(label);
         answers_[i]->setAccessibleName(label);
-        answers_[i]->clear();
+        if (newAttempt) answers_[i]->clear();
         answerLabels_[i]->setVisible(used);
         answers_[i]->setVisible(used);
     }
-    check_->setEnabled(boxes > 0);
-    say(feedback);
+    check_->setEnabled(model_.canCheck());
+    showSolution_->setVisible(model_.solutionOffered());
+    score_->setText(qs(model_.scoreText()));
+    exercise_->setText(qs(model_.exerciseText()));
+    say(qs(model_.feedback()));
 }
 
 void PracticeWindow::check()
 {
     sync();
-    if (!practice_) return;
     std::vector<std::string> typed;
-    for (std::size_t i = 0; i < practice_->answers.size(); ++i)
-        typed.push_back(answers_[i]->text().toStdString());
-    const CheckResult result = checkAnswers(*practice_, typed);
-    QString feedback = qs(result.sentence);
-    if (result.verdict != Verdict::NoAttempt) {
-        const bool right = result.verdict == Verdict::Correct;
-        if (!counted_) {
-            counted_ = true;
-            ++tried_;
-            if (right) ++rightFirstTime_;
-        }
-        if (!right && ++wrongTries_ >= 2) {
-            feedback += QStringLiteral("\n") + solutionOfferText;
-            showSolution_->show();
-        }
-        updateScore();
-    }
-    say(feedback);
+    for (const QLineEdit* answer : answers_) typed.push_back(answer->text().toStdString());
+    typed.resize(model_.answerLabels().size());
+    model_.check(typed);
 }
 
 // As a click on See Solution would: an edit left open in the main window is
@@ -297,15 +237,9 @@ void PracticeWindow::showSolution()
 
 void PracticeWindow::newExercise()
 {
-    bool typedSeed = false;
-    const quint64 typed = seed_->text().toULongLong(&typedSeed);
-    const std::uint64_t seed =
-        typedSeed ? typed
-                  : static_cast<std::uint64_t>(QRandomGenerator::global()->bounded(firstSeed, seedLimit));
     const Mode mode = main_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
-    const Scenario drawn = generateScenarios(seed, 1, mode).front();
+    const Scenario drawn = model_.newExercise(seed_->text().toStdString(), mode);
     seed_->clear();
-    exercise_->setText(QStringLiteral("Exercise %1").arg(seed));
     enterAsTyped(main_, drawn);
     // Back to the answers: the main window kept the focus while it was typed into.
     activateWindow();
@@ -326,11 +260,6 @@ void PracticeWindow::say(const QString& feedback)
     feedback_->setAccessibleName(spoken);
     QAccessibleEvent changed(feedback_, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
-}
-
-void PracticeWindow::updateScore()
-{
-    score_->setText(QStringLiteral("Right at the first try: %1 of %2").arg(rightFirstTime_).arg(tried_));
 }
 
 void addPracticeItem(Form1& main)

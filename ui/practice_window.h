@@ -3,23 +3,21 @@
 #pragma once
 
 // frmPractice: the student answers the question on view in the main window
-// and Cambrel checks the answer.
+// and Cambrel checks the answer. The rules are PracticeModel's; the window
+// draws it and forwards its events.
 //
 //   Form1 (main window)  its widgets' signals and focus moves -> sync()
-//        |                  the question on view and the boxes as a Scenario
-//   preparePractice      the answers, their tolerance, the known mistakes
-//        |
-//   checkAnswers         Check (or Enter in an answer box) -> lblFeedback
+//        |                  the question on view (practiceViewOf)
+//   PracticeModel        the attempt, the verdict, the score -> draw()
 //
-// New Exercise draws a seeded scenario and types it into the main window;
+// New Exercise types the model's seeded scenario into the main window;
 // Show Solution clicks See Solution there. Nothing else of the main window
 // is touched, and nothing is kept once the window is gone.
 
 #include <QWidget>
-#include <optional>
 #include <vector>
 
-#include "service/answer_check.h"
+#include "service/practice_model.h"
 
 class QLabel;
 class QLineEdit;
@@ -47,23 +45,13 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    struct View {
-        Mode mode = Mode::Traders;
-        int question = -1;  // -1: no question on view
-        std::string text;   // the question label's caption
-        Scenario scenario;
-        friend bool operator==(const View&, const View&) = default;
-    };
-
-    View mainView() const;
     void followMainWindow();
     void scheduleSync();
-    void startAttempt(const View& view);
+    void draw();
     void check();
     void showSolution();
     void newExercise();
     void say(const QString& feedback);
-    void updateScore();
     void placeBesideMain();
 
     Form1& main_;
@@ -79,12 +67,8 @@ private:
     QLabel* exercise_;
 
     std::vector<QMetaObject::Connection> follows_;
-    std::optional<View> view_;
-    std::optional<PracticeQuestion> practice_;
-    int wrongTries_ = 0;
-    bool counted_ = false;
-    int rightFirstTime_ = 0;
-    int tried_ = 0;
+    PracticeModel model_;
+    int drawnAttempt_ = 0;  // the model's attempt the boxes were cleared for
     bool syncPending_ = false;
     bool placed_ = false;
     bool closed_ = false;

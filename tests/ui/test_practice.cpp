@@ -115,7 +115,7 @@ private Q_SLOTS:
         QCOMPARE(p.main.messages().unexpectedCount(), 0);
     }
 
-    void checksAndCountsTheFirstTries()
+    void drawsTheVerdictAndTheScore()
     {
         PracticeFixture p;
         QVERIFY(p.isReady());
@@ -123,14 +123,8 @@ private Q_SLOTS:
         p.main.click(ctl::cmdProblem);
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
 
-        // Unreadable and empty answers are no attempt.
-        p.answer(0, QStringLiteral("12,34"));
-        QCOMPARE(p.feedback(), QStringLiteral("Write the amount as digits, for example 253,125 or 253125."));
-        p.answer(0, QString());
-        QCOMPARE(p.feedback(), QStringLiteral("Type your answer first."));
-        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
-
-        // A known mistake first, then the right answer: tried, not right at first.
+        // The verdict and the score drawn (the rules are the model's tests):
+        // a known mistake first, then the right answer by Check.
         p.answer(0, QStringLiteral("250,000"));
         QCOMPARE(
             p.feedback(),
@@ -147,9 +141,6 @@ private Q_SLOTS:
         QCOMPARE(p.answerBox(0)->text(), QString());
         QCOMPARE(p.feedback(), QString());
         p.bringToFront();
-        p.answer(0, QStringLiteral("251,812"));
-        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 2"));
-        // Checking again changes no score.
         p.answer(0, QStringLiteral("251,812"));
         QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 2"));
     }
