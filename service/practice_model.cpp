@@ -112,7 +112,9 @@ std::vector<std::string> PracticeModel::answerLabels() const
 void PracticeModel::check(const std::vector<std::string>& typed)
 {
     if (!practice_) return;
-    const CheckResult result = checkAnswers(*practice_, typed);
+    std::vector<std::string> boxes = typed;
+    boxes.resize(practice_->answers.size());
+    const CheckResult result = checkAnswers(*practice_, boxes);
     feedback_ = result.sentence;
     verdict_ = result.verdict;
     if (result.verdict != Verdict::NoAttempt) {

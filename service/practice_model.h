@@ -24,14 +24,9 @@
 
 #include "core/controls.h"
 #include "service/answer_check.h"
+#include "service/practice_texts.h"
 
 namespace cambrel {
-
-inline constexpr std::string_view noQuestionText = "Click Problem, then answer the question here.";
-inline constexpr std::string_view unfinishedEditText =
-    "Finish the edit in the main window, then answer here.";
-inline constexpr std::string_view solutionOfferText =
-    "Show Solution shows the worked answer in the main window.";
 
 // What of the main window practice follows.
 struct PracticeView {

@@ -13,6 +13,8 @@
 #include "core/form_design.h"
 #include "practice_window.h"
 #include "print_screen.h"
+#include "qt_text.h"
+#include "service/practice_texts.h"
 #include "sheets_dialog.h"
 #include "solution_panel_picture.h"
 #include "window_look.h"
@@ -122,7 +124,7 @@ void Form1::buildMenus()
 QMenu* Form1::studyMenu()
 {
     if (study_ == nullptr) {
-        study_ = menuBar()->addMenu(QStringLiteral("STUDY"));
+        study_ = menuBar()->addMenu(qs(studyMenuCaption));
         study_->setObjectName(QStringLiteral("mnuStudy"));
     }
     return study_;

@@ -51,16 +51,16 @@ PracticeWindow::PracticeWindow(Form1& main)
       question_(named(new QLabel, "lblQuestion")),
       answerLabels_{named(new QLabel, "lblAnswer_0"), named(new QLabel, "lblAnswer_1")},
       answers_{named(new QLineEdit, "txtAnswer_0"), named(new QLineEdit, "txtAnswer_1")},
-      check_(button(QStringLiteral("Check"), "cmdCheck")),
-      showSolution_(button(QStringLiteral("Show Solution"), "cmdShowSolution")),
+      check_(button(qs(checkCaption), "cmdCheck")),
+      showSolution_(button(qs(showSolutionCaption), "cmdShowSolution")),
       feedback_(named(new QLabel, "lblFeedback")),
       score_(named(new QLabel, "lblScore")),
-      newExercise_(button(QStringLiteral("New Exercise"), "cmdNewExercise")),
+      newExercise_(button(qs(newExerciseCaption), "cmdNewExercise")),
       seed_(named(new QLineEdit, "txtSeed")),
       exercise_(named(new QLabel, "lblExercise"))
 {
     setObjectName(QStringLiteral("frmPractice"));
-    setWindowTitle(QStringLiteral("Cambrel: Practice"));
+    setWindowTitle(qs(practiceTitle));
     setFixedWidth(windowWidth);
 
     question_->setWordWrap(true);
@@ -82,9 +82,9 @@ PracticeWindow::PracticeWindow(Form1& main)
     buttons->addStretch();
     showSolution_->hide();
 
-    auto* seedLabel = named(new QLabel(QStringLiteral("Exercise number:")), "lblSeed");
+    auto* seedLabel = named(new QLabel(qs(exerciseNumberCaption)), "lblSeed");
     seedLabel->setBuddy(seed_);
-    seed_->setAccessibleName(QStringLiteral("Exercise number"));
+    seed_->setAccessibleName(qs(exerciseNumberName));
     seed_->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,9}")), seed_));
     seed_->setMaximumWidth(90);
@@ -224,7 +224,6 @@ void PracticeWindow::check()
     sync();
     std::vector<std::string> typed;
     for (const QLineEdit* answer : answers_) typed.push_back(answer->text().toStdString());
-    typed.resize(model_.answerLabels().size());
     model_.check(typed);
 }
 
@@ -264,7 +263,7 @@ void PracticeWindow::say(const QString& feedback)
 
 void addPracticeItem(Form1& main)
 {
-    QAction* practice = main.studyMenu()->addAction(QStringLiteral("Practice"));
+    QAction* practice = main.studyMenu()->addAction(qs(practiceMenuCaption));
     practice->setObjectName(QStringLiteral("mnuPractice"));
     QObject::connect(practice, &QAction::triggered, &main, [&main] {
         auto* window =

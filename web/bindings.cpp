@@ -6,6 +6,7 @@
 #include <emscripten/val.h>
 
 #include "page.h"
+#include "page_practice.h"
 
 namespace cambrel::web {
 namespace {
@@ -130,6 +131,33 @@ val fitPanel(const Page& page, const val& measured, double panelWidth)
     return sizes;
 }
 
+val practiceState(const PagePractice& practice)
+{
+    const PracticeState s = practice.state();
+    val labels = val::array();
+    for (const std::string& label : s.answerLabels) labels.call<void>("push", label);
+    val v = val::object();
+    v.set("question", s.question);
+    v.set("answerLabels", labels);
+    v.set("canCheck", s.canCheck);
+    v.set("feedback", s.feedback);
+    v.set("verdict", s.verdict);
+    v.set("solutionOffered", s.solutionOffered);
+    v.set("score", s.score);
+    v.set("exercise", s.exercise);
+    v.set("attempt", s.attempt);
+    return v;
+}
+
+// typed: the texts of the answer boxes, in order.
+void checkPractice(PagePractice& practice, const val& typed)
+{
+    std::vector<std::string> texts;
+    const int count = typed["length"].as<int>();
+    for (int i = 0; i < count; ++i) texts.push_back(typed[i].as<std::string>());
+    practice.check(texts);
+}
+
 Page* makePage()
 {
     return new Page(browserToday);
@@ -153,6 +181,14 @@ EMSCRIPTEN_BINDINGS(cambrel_page)
         .function("takeUpdate", &takeUpdate)
         .function("fitPanel", &fitPanel)
         .class_function("panelFigureNames", &panelFigureNames);
+    emscripten::class_<PagePractice>("PagePractice")
+        .constructor<Page&>()
+        .function("sync", &PagePractice::sync)
+        .function("check", &checkPractice)
+        .function("newExercise", &PagePractice::newExercise)
+        .function("showSolution", &PagePractice::showSolution)
+        .function("restartScore", &PagePractice::restartScore)
+        .function("state", &practiceState);
 }
 
 }  // namespace cambrel::web

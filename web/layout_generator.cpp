@@ -22,6 +22,7 @@
 #include "core/form_design.h"
 #include "handlers/caption_labels.h"
 #include "handlers/platform.h"
+#include "service/practice_texts.h"
 
 namespace cambrel::web {
 namespace {
@@ -178,6 +179,9 @@ private:
     void element(std::ostringstream& out, const ControlDesign& d, int depth) const;
     void rule(std::ostringstream& out, const ControlDesign& d) const;
     void narrowRules(std::ostringstream& out) const;
+    static void studyMenu(std::ostringstream& out);
+    static void practicePanel(std::ostringstream& out);
+    static void practiceRules(std::ostringstream& out);
 
     std::map<Control, int> stack_;
     std::vector<Band> bands_ = bandsOf(formDesign());
@@ -357,6 +361,7 @@ std::string Generator::html() const
         }
         out << "      </div>\n    </div>\n";
     }
+    studyMenu(out);
     out << "  </div>\n  <div id=\"clientArea\">\n";
     for (const Band& band : bands_) {
         out << "    <div class=\"band\">\n";
@@ -368,6 +373,7 @@ std::string Generator::html() const
         // Solution; unseen, and left in place to be read again.
         << "  <div id=\"announcer\" class=\"spoken\" role=\"status\"></div>\n"
         << "</div>\n";
+    practicePanel(out);
     // The message box: a modal dialog with the program's title, the stop
     // icon where the message has one, and one OK button.
     out << "<dialog id=\"messageBox\" role=\"alertdialog\" aria-modal=\"true\" "
@@ -398,7 +404,72 @@ std::string Generator::css() const
         << "px; margin: 0; }\n";
     for (const ControlDesign& d : formDesign()) rule(out, d);
     narrowRules(out);
+    practiceRules(out);
     return out.str();
+}
+
+// The menu of the study windows, after the window's own menus.
+void Generator::studyMenu(std::ostringstream& out)
+{
+    out << "    <div class=\"menu\">\n"
+        << "      <button type=\"button\" id=\"mnuStudy\" class=\"menu-title\" role=\"menuitem\" "
+        << "aria-haspopup=\"menu\" aria-expanded=\"false\" tabindex=\"-1\">" << escaped(studyMenuCaption)
+        << "</button>\n"
+        << "      <div class=\"menu-entries\" role=\"menu\" aria-labelledby=\"mnuStudy\" hidden>\n"
+        << "        <button type=\"button\" id=\"mnuPractice\" class=\"menu-entry\" role=\"menuitem\" "
+        << "tabindex=\"-1\">" << escaped(practiceMenuCaption) << "</button>\n"
+        << "      </div>\n    </div>\n";
+}
+
+// Practice: a window of its own beside the main window, drawn by the page
+// script from the program's practice model; its ids are the desktop's
+// object names.
+void Generator::practicePanel(std::ostringstream& out)
+{
+    const auto answerRow = [&out](int i) {
+        const std::string n = std::to_string(i);
+        out << "      <label id=\"lblAnswer_" << n << "\" for=\"txtAnswer_" << n << "\"></label>"
+            << "<input type=\"text\" id=\"txtAnswer_" << n
+            << "\" class=\"practice-box\" autocomplete=\"off\" spellcheck=\"false\">\n";
+    };
+    out << "<section id=\"frmPractice\" class=\"practice\" aria-labelledby=\"frmPractice-title\" hidden>\n"
+        << "  <div class=\"title-bar\"><h2 id=\"frmPractice-title\">" << escaped(practiceTitle)
+        << "</h2><button type=\"button\" id=\"cmdClose\" class=\"practice-close\" aria-label=\"Close\">"
+        << "\u00d7</button></div>\n"
+        << "  <div class=\"practice-body\">\n"
+        << "    <p id=\"lblQuestion\"></p>\n"
+        << "    <div class=\"practice-answers\">\n";
+    answerRow(0);
+    answerRow(1);
+    out << "    </div>\n"
+        << "    <div class=\"practice-row\"><button type=\"button\" id=\"cmdCheck\" "
+           "class=\"practice-button\">"
+        << escaped(checkCaption) << "</button><button type=\"button\" id=\"cmdShowSolution\" "
+        << "class=\"practice-button\" hidden>" << escaped(showSolutionCaption) << "</button></div>\n"
+        << "    <p id=\"lblFeedback\"></p>\n"
+        << "    <p id=\"lblScore\"></p>\n"
+        << "    <div class=\"practice-row\"><button type=\"button\" id=\"cmdNewExercise\" "
+        << "class=\"practice-button\">" << escaped(newExerciseCaption) << "</button>"
+        << "<label id=\"lblSeed\" for=\"txtSeed\">" << escaped(exerciseNumberCaption) << "</label>"
+        << "<input type=\"text\" id=\"txtSeed\" class=\"practice-box\" inputmode=\"numeric\" "
+        << "maxlength=\"9\" autocomplete=\"off\" aria-label=\"" << escaped(exerciseNumberName) << "\">"
+        << "<span id=\"lblExercise\"></span></div>\n"
+        << "  </div>\n"
+        << "</section>\n";
+}
+
+// Beside the window where the screen has room for both, else below it.
+void Generator::practiceRules(std::ostringstream& out)
+{
+    constexpr int gap = 8;
+    constexpr int practiceWidth = 400;
+    const double windowWidth = pixels(windowDesign.clientWidth);
+    out << "\n/* Practice beside the window where there is room for both. */\n"
+        << "#frmPractice { width: " << rem(practiceWidth) << "; }\n"
+        << "@media screen and (min-width: " << (windowWidth + gap + practiceWidth) / 16 << "em) {\n"
+        << "  #frmPractice { position: absolute; top: 0; left: " << rem(windowWidth + gap)
+        << "; margin: 0; }\n"
+        << "}\n";
 }
 
 // Narrower than the window: one band under another, each as wide as the

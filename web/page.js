@@ -150,6 +150,7 @@
     const started = performance.now();
     const result = event();
     apply(page.takeUpdate());
+    drawPractice();
     const times = status.eventTimes;
     times.push(performance.now() - started);
     if (times.length > 1000) times.shift();
@@ -428,6 +429,8 @@
   // Exit ends the program; a page may not close a tab it did not open.
   byId('mnuExit').addEventListener('click', () => {
     closeMenus();
+    if (practice) practice.delete();
+    practice = null;
     if (page) page.delete();
     page = null;
     document.body.replaceChildren(byId('endedPage').content.cloneNode(true));
@@ -437,6 +440,85 @@
     closeMenus();
     placeFocus();
     window.print();
+  });
+
+  // --- Practice ------------------------------------------------------------------
+
+  // The practice window beside the main one: the program's practice model
+  // follows the window after every event and decides every text; the page
+  // draws it and forwards Check, Show Solution and New Exercise.
+  const practicePanel = byId('frmPractice');
+  const answerBoxes = [byId('txtAnswer_0'), byId('txtAnswer_1')];
+  let practice = null;
+  let practiceClosed = false;
+  let drawnAttempt = -1;
+
+  function drawPractice() {
+    if (!practice || practicePanel.hidden) return;
+    practice.sync();
+    const s = practice.state();
+    byId('lblQuestion').textContent = s.question;
+    answerBoxes.forEach((box, i) => {
+      const used = i < s.answerLabels.length;
+      const label = byId('lblAnswer_' + i);
+      label.textContent = used ? s.answerLabels[i] : '';
+      label.hidden = !used;
+      box.hidden = !used;
+      if (s.attempt !== drawnAttempt) box.value = '';
+    });
+    drawnAttempt = s.attempt;
+    byId('cmdCheck').disabled = !s.canCheck;
+    byId('cmdShowSolution').hidden = !s.solutionOffered;
+    const feedback = byId('lblFeedback');
+    feedback.textContent = s.feedback;
+    feedback.dataset.verdict = s.verdict;
+    byId('lblScore').textContent = s.score;
+    byId('lblExercise').textContent = s.exercise;
+  }
+
+  function checkPractice() {
+    if (!practice) return;
+    practice.check(answerBoxes.map((box) => box.value));
+    drawPractice();
+    announce(practice.state().feedback.split('\n'));
+  }
+
+  function newExercise() {
+    if (!practice) return;
+    forward(() => practice.newExercise(byId('txtSeed').value));
+    byId('txtSeed').value = '';
+    // Back to the answers: the window kept the focus while it was typed into.
+    answerBoxes[0].focus();
+  }
+
+  byId('mnuPractice').addEventListener('click', () => {
+    closeMenus();
+    if (!page) return;
+    if (!practice) practice = new Module.PagePractice(page);
+    // The score counts from the window's opening: a closed one starts afresh.
+    if (practiceClosed) practice.restartScore();
+    practiceClosed = false;
+    practicePanel.hidden = false;
+    drawPractice();
+    (answerBoxes[0].hidden ? byId('cmdNewExercise') : answerBoxes[0]).focus();
+  });
+  byId('cmdClose').addEventListener('click', () => {
+    practicePanel.hidden = true;
+    practiceClosed = true;
+    placeFocus();
+  });
+  byId('cmdCheck').addEventListener('click', checkPractice);
+  byId('cmdShowSolution').addEventListener('click', () => forward(() => practice.showSolution()));
+  byId('cmdNewExercise').addEventListener('click', newExercise);
+  practicePanel.addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter' || e.repeat || e.shiftKey || e.ctrlKey || e.altKey || e.metaKey) return;
+    if (answerBoxes.includes(e.target)) {
+      e.preventDefault();
+      checkPractice();
+    } else if (e.target.id === 'txtSeed') {
+      e.preventDefault();
+      newExercise();
+    }
   });
 
   // --- Start -------------------------------------------------------------------

@@ -6,13 +6,31 @@ chromium on the day 4/24/97, as the desktop's are: a trader solution and a
 treasurer solution on show, the menu bar and the client area in the picture.
 
 Usage: screenshots.py SITE_FOLDER OUTPUT_FOLDER
-Writes screenshot-web-traders.png and screenshot-web-treasurers.png.
+Writes screenshot-web-traders.png and screenshot-web-treasurers.png, and
+screenshot-web-practice.png: practice beside the window, with the verdict
+of an answer that leaves out the importer's lost interest.
 """
 
 import os
 import sys
 
 import cdp
+
+
+def practice(browser, site, path):
+    browser.set_viewport(1200, 540)
+    browser.navigate(site.url)
+    browser.wait_for("window.cambrel && window.cambrel.shownAt > 0")
+    for name in ["mnuStudy", "mnuPractice", "cmdProblem", "txtAnswer_0"]:
+        browser.click(name)
+    browser.type("250,000")
+    browser.key("Enter")
+    browser.evaluate("document.activeElement.blur()")
+    box = browser.evaluate("(a => (b => ({x: a.left, y: a.top, width: b.right + 1 - a.left,"
+                           " height: a.bottom - a.top}))(frmPractice.getBoundingClientRect()))"
+                           "(Form1.getBoundingClientRect())")
+    browser.screenshot(path, clip=box)
+    print("wrote " + path)
 
 
 def main():
@@ -36,6 +54,7 @@ def main():
             path = os.path.join(sys.argv[2], "screenshot-web-%s.png" % mode)
             browser.screenshot(path, clip=box)
             print("wrote " + path)
+        practice(browser, site, os.path.join(sys.argv[2], "screenshot-web-practice.png"))
     finally:
         browser.close()
         site.close()

@@ -765,6 +765,116 @@ class Window(PageTest):
         self.assertIn("script-src 'self' 'wasm-unsafe-eval'", csp)
 
 
+class Practice(PageTest):
+    """Practice beside the window: the program's practice model judges and
+    counts, the page draws it and forwards Check, Show Solution and New
+    Exercise."""
+
+    DRAWN_BOXES = ["txtTodaysDate", "txtSpot", "txtForward", "txtExSpot", "txtPrice", "txtDepositRate2",
+                   "txtDepositRate1"]
+
+    def open_practice(self):
+        self.b.click("mnuStudy")
+        self.b.click("mnuPractice")
+        self.assertTrue(self.on_screen("frmPractice"))
+
+    def answer(self, text):
+        self.b.click("txtAnswer_0")
+        self.b.evaluate("txtAnswer_0.select()")
+        self.b.type(text)
+        self.b.key("Enter")
+
+    def rects(self):
+        return self.b.evaluate(
+            "[Form1, frmPractice].map(e => { const r = e.getBoundingClientRect();"
+            " return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; })")
+
+    def test_a_named_mistake_the_offer_a_right_answer_and_the_score(self):
+        self.open_practice()
+        self.assertEqual(self.caption("lblQuestion"), "Click Problem, then answer the question here.")
+        self.assertTrue(self.value("cmdCheck", "disabled"))
+        self.b.click("cmdProblem")
+        self.assertEqual(self.caption("lblQuestion"), self.caption("lblQuestion_0"))
+        self.assertEqual(self.caption("lblAnswer_0"), "Net cost, Pounds")
+        self.assertTrue(self.on_screen("txtAnswer_0"))
+        self.assertFalse(self.on_screen("txtAnswer_1"))
+        self.assertEqual(self.caption("lblScore"), "Right at the first try: 0 of 0")
+
+        mistake = "You left out the interest he loses by paying today: row 2 of the solution."
+        self.answer("250,000")
+        self.assertEqual(self.caption("lblFeedback"), mistake)
+        self.assertEqual(self.value("lblFeedback", "dataset.verdict"), "knownMistake")
+        self.assertEqual(self.caption("announcer"), mistake)
+        self.assertEqual(self.caption("lblScore"), "Right at the first try: 0 of 1")
+        self.assertFalse(self.on_screen("cmdShowSolution"))
+
+        # The second wrong try offers the solution, which the window shows.
+        self.answer("253,500")
+        self.assertEqual(self.caption("lblFeedback"),
+                         "Close: check your rounding and the number of days.\n"
+                         "Show Solution shows the worked answer in the main window.")
+        self.assertTrue(self.on_screen("cmdShowSolution"))
+        self.b.click("cmdShowSolution")
+        self.assertEqual(self.caption("lblAnswer"), "253,125 Pounds")
+
+        self.b.click("txtAnswer_0")
+        self.b.evaluate("txtAnswer_0.select()")
+        self.b.type("253,125")
+        self.b.click("cmdCheck")
+        self.assertEqual(self.caption("lblFeedback"), "Right: 253,125 Pounds.")
+        self.assertEqual(self.caption("announcer"), "Right: 253,125 Pounds.")
+        self.assertEqual(self.caption("lblScore"), "Right at the first try: 0 of 1")
+
+        # A new question in the window is a new attempt, right at once.
+        self.b.click("cmdQuestion1")
+        self.assertEqual(self.caption("lblQuestion"), self.caption("lblQuestion_1"))
+        self.assertEqual(self.text("txtAnswer_0"), "")
+        self.assertEqual(self.caption("lblFeedback"), "")
+        self.answer("251,812")
+        self.assertEqual(self.caption("lblScore"), "Right at the first try: 1 of 2")
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_new_exercise_by_number_and_its_replay(self):
+        self.open_practice()
+        self.b.click("txtSeed")
+        self.b.type("48213")
+        self.b.key("Enter")
+        self.assertEqual(self.caption("lblExercise"), "Exercise 48213")
+        self.assertEqual(self.text("txtSeed"), "")
+        self.assertEqual(self.focus(), "txtAnswer_0")
+        self.assertTrue(self.on_screen("lblQuestion_0"))
+        self.assertEqual(self.caption("lblQuestion"), self.caption("lblQuestion_0"))
+        drawn = {box: self.text(box) for box in self.DRAWN_BOXES}
+        self.assertNotEqual(drawn["txtPrice"], "500000")
+
+        # Edited, then drawn again by its number: the same exercise.
+        self.type_over("txtPrice", "1000")
+        self.b.key("Tab")
+        self.b.click("txtSeed")
+        self.b.type("48213")
+        self.b.click("cmdNewExercise")
+        self.assertEqual({box: self.text(box) for box in self.DRAWN_BOXES}, drawn)
+        self.assertFalse(self.messages_open())
+
+        # No number typed: one of five digits.
+        self.b.click("cmdNewExercise")
+        self.assertRegex(self.caption("lblExercise"), r"^Exercise [1-9][0-9]{4}$")
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_beside_the_window_where_there_is_room_else_below_it(self):
+        self.b.set_viewport(1280, 800)
+        self.open_practice()
+        window, panel = self.rects()
+        self.assertEqual(panel["top"], window["top"])
+        self.assertGreater(panel["left"], window["right"])
+        for width in (900, 320):
+            self.b.set_viewport(width, 800)
+            window, panel = self.rects()
+            self.assertGreater(panel["top"], window["top"])
+            self.assertEqual(panel["left"], 0)
+            self.assertLessEqual(panel["right"], width)
+
+
 class FromAFolder(unittest.TestCase):
     """index.html opened straight from the folder, with no server."""
 
