@@ -243,6 +243,11 @@ std::string EventDriver::arrivingText(TextBoxRef box, std::string_view kept, std
     return taken;
 }
 
+bool EventDriver::takesDrop(TextBoxRef box, std::optional<Control> focused) const
+{
+    return !designOf(box).locked && focused == Control(box);
+}
+
 // --- Entering a value from elsewhere ------------------------------------------
 
 std::optional<std::size_t> EventDriver::firstRefused(TextBoxRef box, std::string_view text)

@@ -30,6 +30,7 @@
 //   is a typed character (13) for the key rules, which move on to the next
 //   box in the Enter order.
 // - A typed character goes through the key rules, then the typing limit.
+// - Only the box being edited takes a drop.
 // - Text arriving without typing (paste, drop, an input method's commit) is
 //   walked character by character through the key rules, each character
 //   seeing the box as typing would have left it, up to the typing limit;
@@ -117,6 +118,10 @@ public:
     // the box is full the rest is dropped unread, and so is anything past
     // the first 256 characters. Empty when nothing is taken.
     std::string arrivingText(TextBoxRef box, std::string_view kept, std::string_view arriving);
+    // Only the box being edited takes a drop: a drop onto another box would
+    // change it without the student entering and leaving it, so its
+    // focus-loss rule would never run. A locked box takes none.
+    bool takesDrop(TextBoxRef box, std::optional<Control> focused) const;
 
     // --- Entering a value from elsewhere --------------------------------------
     // Where the key rules refuse `text` typed into an empty box, silently:

@@ -71,7 +71,10 @@ EventRouter::EventRouter(const FormWidgets& widgets, Controls& controls, FormHan
 EventRouter::~EventRouter()
 {
     for (const auto& [control, widget] : widgets_.all()) {
-        if (auto* box = qobject_cast<TextBox*>(widget)) box->setArrivalFilter({});
+        if (auto* box = qobject_cast<TextBox*>(widget)) {
+            box->setArrivalFilter({});
+            box->setDropRule({});
+        }
     }
 }
 
@@ -83,6 +86,10 @@ void EventRouter::connectSignals(Control c, QWidget* w)
         connect(box, &QLineEdit::textChanged, this, [this, c] { handlers_.change(c); });
         // Pasted, dropped and committed text meets the key rules too.
         if (auto* textBox = qobject_cast<TextBox*>(w)) {
+            textBox->setDropRule([this, c, textBox] {
+                return driver_.takesDrop(TextBoxRef{c.id, c.index},
+                                         widgets_.controlOf(textBox->window()->focusWidget()));
+            });
             textBox->setArrivalFilter([this, c](const QString& kept, const QString& arriving) {
                 const std::string taken = driver_.arrivingText(TextBoxRef{c.id, c.index}, kept.toStdString(),
                                                                arriving.toStdString());

@@ -13,6 +13,7 @@
 //   a key on a focused command button  -> EventDriver::buttonKey
 //   a text pasted, dropped or
 //   committed into a box               -> EventDriver::arrivingText (TextBox::receive)
+//   a drag over a box                  -> EventDriver::takesDrop
 //   the focus moving between controls  -> EventDriver::focusLost, focusGained
 //   a press on a control               -> EventDriver::pressGoesOn
 //
@@ -47,7 +48,8 @@ public:
     // platform tells which focus losses showed a message.
     EventRouter(const FormWidgets& widgets, Controls& controls, FormHandlers& handlers, QtPlatform& platform,
                 QObject* parent = nullptr);
-    // Takes the arrival filter back from the text boxes, which outlive it.
+    // Takes the arrival filter and the drop rule back from the text boxes,
+    // which outlive it.
     ~EventRouter() override;
 
     EventDriver& driver() { return driver_; }

@@ -94,9 +94,14 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TextBox::setDropRule(std::function<bool()> takesDrops)
+{
+    dropRule_ = std::move(takesDrops);
+}
+
 bool TextBox::takesDrops() const
 {
-    return !isReadOnly() && window()->focusWidget() == this;
+    return dropRule_ && dropRule_();
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event)

@@ -17,13 +17,10 @@
 // the typing limit take (EventDriver::arrivingText). They go into the box
 // in one edit that replaces the selection, so the box reports one change,
 // made on the whole result; when no character is taken the box, its
-// selection included, stays as it was. The undo history from before such
-// an edit is not kept.
+// selection included, stays as it was. One undo takes the edit back.
 //
-// Only the box being edited (its window's focus widget) takes a drop: a
-// drop onto another box would change it without the student entering and
-// leaving it, so its focus-loss rule would never run. The student clicks
-// into a box first, then drops.
+// Whether the box takes a drop is the drop rule's to say (the event
+// driver's: only the box being edited).
 //
 // Ctrl+V is not a paste key here: it types control character 22, which the
 // key rules refuse. A locked (read-only) box takes nothing.
@@ -46,6 +43,8 @@ public:
 
     // Without a filter no arriving character is taken.
     void setArrivalFilter(ArrivalFilter filter);
+    // Without a rule the box takes no drop.
+    void setDropRule(std::function<bool()> takesDrops);
 
     // Text that arrives without typing, at the cursor, replacing the
     // selection, through the filter.
@@ -71,6 +70,7 @@ private:
     bool takesDrops() const;
 
     ArrivalFilter filter_;
+    std::function<bool()> dropRule_;
 };
 
 }  // namespace cambrel

@@ -242,6 +242,13 @@ int Page::receive(const std::string& name, const std::string& arriving, int sele
     return static_cast<int>(start + taken.size());
 }
 
+bool Page::takesDrop(const std::string& name) const
+{
+    const auto c = find(name);
+    return c && controlKind(c->id) == ControlKind::TextBox &&
+           driver_.takesDrop(asTextBox(*c), controls_.focus());
+}
+
 ControlState Page::stateOf(Control c) const
 {
     ControlState s;

@@ -108,6 +108,8 @@ public:
     // replaces the selection. Returns the caret after it, -1 when nothing
     // was taken and the box is unchanged.
     int receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd);
+    // Whether a text dropped onto this control may go in.
+    bool takesDrop(const std::string& name) const;
 
     PageUpdate takeUpdate();
 

@@ -353,10 +353,9 @@
     el.setSelectionRange(caret >= 0 ? caret : before.start, caret >= 0 ? caret : before.end);
   });
 
-  // Only the box being edited takes a drop: a drop elsewhere would change a
-  // box without the student entering and leaving it.
+  // The program says which box takes a drop.
   clientArea.addEventListener('drop', (e) => {
-    if (!isTextBox(e.target) || e.target !== document.activeElement) e.preventDefault();
+    if (!page || !isTextBox(e.target) || !page.takesDrop(e.target.id)) e.preventDefault();
   });
 
   // --- Menus -------------------------------------------------------------------

@@ -36,6 +36,7 @@ enum class StepKind {
     TypeOver,     // the whole text selected, then characters typed
     PasteOver,    // the whole text selected, then a paste
     Commit,       // an input method commits text at the end of the text
+    Drop,         // a text dropped at the end of the text
     Enter,        // Enter on the focused control
     KeypadEnter,  // keypad Enter on the focused control
     ShiftEnter,   // Shift+Enter on the focused control
@@ -202,6 +203,16 @@ inline const std::vector<InteractionCase>& interactionCases()
          {"Price must be at LEAST One Unit of Currency!"},
          "txtPrice",
          {{"txtPrice", "1"}}},
+        {"a drop onto the box being edited meets the key rules",
+         {{K::Press, "txtSpot"}, {K::Drop, "txtSpot", "x7"}},
+         {},
+         "txtSpot",
+         {{"txtSpot", "0.57"}}},
+        {"a drop onto another box is refused",
+         {{K::Press, "txtSpot"}, {K::Drop, "txtForward", "7"}},
+         {},
+         "txtSpot",
+         {{"txtForward", "0.495"}}},
         {"a committed text meets the key rules",
          {{K::Press, "txtSpot"}, {K::Commit, "txtSpot", "\u0663.1x"}},
          {},

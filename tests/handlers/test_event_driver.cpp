@@ -54,6 +54,10 @@ public:
                 return arrive(c, step.text, true);
             case StepKind::Commit:
                 return arrive(c, step.text, false);
+            case StepKind::Drop:
+                if (driver.takesDrop(TextBoxRef{c.id, c.index}, controls.focus()))
+                    arrive(c, step.text, false);
+                return;
             case StepKind::Enter:
             case StepKind::KeypadEnter:
                 return enter(c, true, false);

@@ -51,6 +51,10 @@ public:
             case StepKind::Commit:
                 page_.receive(name, std::string(step.text), length(name), length(name));
                 break;
+            case StepKind::Drop:
+                if (page_.takesDrop(name))
+                    page_.receive(name, std::string(step.text), length(name), length(name));
+                break;
             case StepKind::Enter:
             case StepKind::KeypadEnter:
                 enter(name, true, false);

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QtTest>
 #include <string>
 #include <vector>
@@ -72,6 +73,9 @@ private:
                 QApplication::sendEvent(edit, &commit);
                 break;
             }
+            case StepKind::Drop:
+                drop(edit, QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())));
+                break;
             case StepKind::Enter:
                 QTest::keyClick(w, Qt::Key_Return);
                 break;
@@ -91,6 +95,19 @@ private:
                 break;
             }
         }
+    }
+
+    // A drag that enters the box and drops the text past its end.
+    static void drop(QLineEdit* edit, const QString& text)
+    {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(edit->width() - 2, edit->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &enter);
+        if (!enter.isAccepted()) return;
+        QDropEvent dropped(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(edit, &dropped);
     }
 
     static void keys(QLineEdit* edit, std::string_view typed)
