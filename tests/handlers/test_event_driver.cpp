@@ -79,6 +79,8 @@ public:
     {
         return reading(controls, name, [this](ButtonRef b) { return controls.isEnabled(b); });
     }
+    int beeps() const { return platform.beeps; }
+    EventDriver& eventDriver() { return driver; }
 
 private:
     void moveTo(Control c, bool byPointer)
@@ -154,6 +156,52 @@ TEST(EventDriver, TheInteractionRulesOnInMemoryControls)
         MemoryFace face;
         EXPECT_EQ(differences(face, c), std::vector<std::string>{}) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What the table cannot see on every face: the beeps of arriving text (one
+// for each character the key rules refuse, none for layout, none past the
+// reading limit) and the silent trial of a text entered from elsewhere.
+TEST(EventDriver, ArrivingTextBeepsForEachRefusedCharacterUpToTheReadingLimit)
+{
+    struct Case {
+        const char* name;
+        std::string arriving;
+        std::string taken;
+        int beeps;
+    };
+    const Case cases[] = {
+        {"letters refused", "a1b", "1", 2},
+        {"layout is no typing", "1\r\n\t2", "12", 0},
+        {"a second point refused", "1.2.3", "1.23", 1},
+        {"a broken sequence is one refused character", "1\xC3", "1", 1},
+        {"read no further than 256 characters", std::string(300, 'x') + "5", "", 256},
+        {"the rest dropped unread once the box is full", "1234567890abc", "123456789", 0},
+    };
+    for (const Case& c : cases) {
+        MemoryFace face;
+        EXPECT_EQ(face.eventDriver().arrivingText(ctl::txtSpot, "", c.arriving), c.taken) << c.name;
+        EXPECT_EQ(face.beeps(), c.beeps) << c.name;
+    }
+}
+
+TEST(EventDriver, AnEnteredTextIsTriedSilentlyAndRefusedWhole)
+{
+    MemoryFace face;
+    EventDriver& driver = face.eventDriver();
+    EXPECT_EQ(driver.firstRefused(ctl::txtSpot, "0.6"), std::nullopt);
+    EXPECT_EQ(driver.firstRefused(ctl::txtSpot, "0.6.1"), 3U);
+    EXPECT_EQ(driver.firstRefused(ctl::txtSpot, "\u00BD1"), 0U);
+    EXPECT_FALSE(driver.enterAsTyped(ctl::txtSpot, "0.6a"));
+    EXPECT_FALSE(driver.enterAsTyped(ctl::txtDepositRate1, "0.12345"));
+    EXPECT_EQ(face.read("txtSpot"), "0.5");
+    EXPECT_EQ(face.beeps(), 0);
+    EXPECT_TRUE(driver.enterAsTyped(ctl::txtSpot, "0"));
+    EXPECT_EQ(face.messages(), std::vector<std::string>{"Cannot Be Zero!"});
+    EXPECT_EQ(face.read("txtSpot"), "0.5");
 }
 
 }  // namespace
