@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "cli/qt_text.h"
 
 namespace cambrel {
@@ -38,6 +40,14 @@ W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// The label in front of an input names it for a screen reader too.
+QLabel* labelFor(const QString& text, QWidget* input, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(input);
+    return label;
 }
 
 QString checkBoxName(SheetFile file)
@@ -78,12 +88,12 @@ SheetsDialog::SheetsDialog(std::function<PanelPicture()> panel, QWidget* parent)
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_);
     seedRow->addWidget(newSeed_);
-    form->addRow(QStringLiteral("Seed:"), seedRow);
+    form->addRow(labelFor(QStringLiteral("Seed:"), seed_, this), seedRow);
     form->addRow(QStringLiteral("Mode:"), mode_);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_);
     folderRow->addWidget(chooseFolder_);
-    form->addRow(QStringLiteral("Folder:"), folderRow);
+    form->addRow(labelFor(QStringLiteral("Folder:"), folder_, this), folderRow);
     auto* fileColumn = new QVBoxLayout;
     for (const SheetFileInfo& info : sheetFiles()) {
         auto* box = new QCheckBox(
@@ -130,6 +140,8 @@ SheetsDialog::SheetsDialog(std::function<PanelPicture()> panel, QWidget* parent)
     showWriting(false);
     done_->hide();
     openFolder_->hide();
+    announcer_ = new Announcer(*this);
+    makeListsReadable(*this);
 }
 
 SheetsDialog::~SheetsDialog() = default;
@@ -229,6 +241,7 @@ void SheetsDialog::cancelWriting()
     job_.reset();  // drops the temporary files: nothing of this set is left
     showWriting(false);
     progressText_->setText(QStringLiteral("Cancelled: no file was written."));
+    announcer_->announce({progressText_->text()});
 }
 
 void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
@@ -248,6 +261,11 @@ void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
                        .arg(QDir::toNativeSeparators(writtenFolder_), names.join(QLatin1Char('\n'))));
     done_->show();
     openFolder_->show();
+    const QString folderName = QDir(writtenFolder_).dirName();
+    announcer_->announce(
+        {(paths.size() == 1 ? QStringLiteral("1 file written in %1")
+                            : QStringLiteral("%1 files written in %2").arg(paths.size()))
+             .arg(folderName.isEmpty() ? QDir::toNativeSeparators(writtenFolder_) : folderName)});
 }
 
 void SheetsDialog::showWriting(bool writing)

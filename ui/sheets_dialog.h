@@ -23,6 +23,8 @@ class QPushButton;
 
 namespace cambrel {
 
+class Announcer;
+
 class SheetsDialog : public QDialog {
 public:
     // `panel` gives the answer key's panel picture; built on first need.
@@ -65,6 +67,7 @@ private:
     QPushButton* cancel_;
     QPushButton* close_;
     QString writtenFolder_;
+    Announcer* announcer_;  // the result of Write, or its cancelling
 };
 
 }  // namespace cambrel
