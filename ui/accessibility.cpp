@@ -84,7 +84,7 @@ void labelInputs(const FormWidgets& widgets)
         QWidget* w = widgets.widget(d.control);
         if (!w) continue;
         if (auto* list = qobject_cast<QComboBox*>(w); list && d.kind == ControlKind::List)
-            markAsFormList(*list);
+            reportNewItems(*list);
         const bool emptyBox = d.kind == ControlKind::Label && d.border && d.caption.empty();
         if (d.kind == ControlKind::Line || d.kind == ControlKind::Rectangle || emptyBox) markAsDrawing(*w);
     }

@@ -62,7 +62,7 @@ QAccessibleInterface* formInterface(const QString&, QObject* object)
     auto* widget = static_cast<QWidget*>(object);
     if (onPaper(object)) return new AccessiblePaper(widget);
     if (auto* box = qobject_cast<QLineEdit*>(object)) return new AccessibleTextBox(box);
-    if (auto* list = qobject_cast<QComboBox*>(object); list && marked(object, "list")) {
+    if (auto* list = qobject_cast<QComboBox*>(object); list && !list->isEditable()) {
         return new AccessibleList(list);
     }
     if (auto* label = qobject_cast<QLabel*>(object); label && marked(object, "lines")) {
@@ -83,12 +83,8 @@ void installAccessibleInterfaces()
     (void)installed;
 }
 
-void markAsFormList(QComboBox& list)
+void reportNewItems(QComboBox& list)
 {
-    if (marked(&list, "list")) return;
-    list.setProperty(readAs, QByteArray("list"));
-    // A reader says text that comes in selected, and the item is the
-    // list's selection: a new item is told as text that came in.
     QObject::connect(&list, &QComboBox::currentTextChanged, &list, [&list](const QString& item) {
         if (item.isEmpty()) return;
         QAccessibleTextInsertEvent inserted(&list, 0, item);
@@ -109,13 +105,6 @@ void markAsReadOnlyLines(QLabel& lines)
 void markAsPaper(QWidget& paper)
 {
     paper.setProperty(paperOnly, true);
-}
-
-void makeListsReadable(QWidget& window)
-{
-    for (QComboBox* list : window.findChildren<QComboBox*>()) {
-        if (!list->isEditable()) markAsFormList(*list);
-    }
 }
 
 }  // namespace cambrel

@@ -75,6 +75,8 @@ QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
 // each time its size is asked, which its scroll area does on every change.
 class GrowingLinesLabel : public QLabel {
 public:
+    GrowingLinesLabel() { markAsReadOnlyLines(*this); }
+
     QSize sizeHint() const override
     {
         grow();
@@ -198,7 +200,6 @@ void ChartWindow::buildControls()
     // A read-only text of its own, after the plot in the Tab order.
     lblParity_->setFocusPolicy(Qt::TabFocus);
     lblParity_->setAccessibleName(QStringLiteral("Interest-rate parity"));
-    markAsReadOnlyLines(*lblParity_);
     announcer_ = new Announcer(*this);
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
@@ -253,7 +254,7 @@ void ChartWindow::buildControls()
     plot_->onHover = [this](std::size_t point) { showPointer(point); };
     plot_->onClick = [this](double value) { setInputFromChart(value); };
     setTabOrder(table_, lblParity_);
-    makeListsReadable(*this);
+    reportNewItems(*cboParameter_);
 }
 
 void ChartWindow::open()

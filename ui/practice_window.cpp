@@ -21,7 +21,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "accessible_factory.h"
 #include "announcer.h"
 #include "core/due_date.h"
 #include "form1.h"
@@ -196,7 +195,6 @@ PracticeWindow::PracticeWindow(Form1& main)
     connect(seed_, &QLineEdit::returnPressed, this, [this] { newExercise(); });
     // Enter and the keypad's Enter press a focused button, as in the main window.
     for (QPushButton* b : {check_, showSolution_, newExercise_}) b->installEventFilter(this);
-    makeListsReadable(*this);
 
     followMainWindow();
     updateScore();

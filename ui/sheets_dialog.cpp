@@ -141,7 +141,7 @@ SheetsDialog::SheetsDialog(std::function<PanelPicture()> panel, QWidget* parent)
     done_->hide();
     openFolder_->hide();
     announcer_ = new Announcer(*this);
-    makeListsReadable(*this);
+    reportNewItems(*mode_);
 }
 
 SheetsDialog::~SheetsDialog() = default;
