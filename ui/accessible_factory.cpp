@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVariant>
@@ -69,6 +70,11 @@ QAccessibleInterface* formInterface(const QString&, QObject* object)
         return new AccessibleReadOnlyLines(label);
     }
     if (marked(object, "drawing")) return new AccessibleDrawing(widget);
+    // The surface a graphics view (the chart's plot) draws on: the view
+    // itself is named and takes the focus, its surface says nothing.
+    if (auto* view = qobject_cast<QGraphicsView*>(object->parent()); view && view->viewport() == object) {
+        return new AccessibleDrawing(widget);
+    }
     return nullptr;
 }
 

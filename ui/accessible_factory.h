@@ -5,9 +5,9 @@
 // The accessible interfaces Cambrel gives its widgets, installed as a
 // factory in front of Qt's: every line edit and every list (a combo box
 // that takes no typing) of every window (accessible_inputs.h), a panel of
-// read-only lines, the drawings, the announcer (announcer.h), and the
-// widgets of a panel that is only ever drawn on paper. Every other widget
-// keeps Qt's interface.
+// read-only lines, the drawings (also a graphics view's surface), the
+// announcer (announcer.h), and the widgets of a panel that is only ever
+// drawn on paper. Every other widget keeps Qt's interface.
 //
 // Qt keeps the first interface it made for a widget: a mark is set before a
 // screen reader can ask, best in the widget's own constructor.

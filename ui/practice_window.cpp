@@ -117,7 +117,7 @@ PracticeWindow::PracticeWindow(Form1& main)
     feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     QFont markFont = verdict_->font();
     markFont.setBold(true);
-    markFont.setPointSizeF(markFont.pointSizeF() * 1.5);
+    markFont.setPixelSize(QFontInfo(markFont).pixelSize() * 3 / 2);
     verdict_->setFont(markFont);
     verdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     verdict_->setFixedWidth(QFontMetrics(markFont).height() + 4);

@@ -171,6 +171,9 @@ void SheetsDialog::tell(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, appTitle, text, QMessageBox::Ok, this);
     box.exec();
+    // As the main window does: without a window manager nobody hands the
+    // activation back, and the focus would not return to the dialog.
+    activateWindow();
 }
 
 void SheetsDialog::write()
@@ -193,7 +196,9 @@ void SheetsDialog::write()
                             .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", "))),
                         QMessageBox::Yes | QMessageBox::No, this);
         ask.setDefaultButton(QMessageBox::No);
-        if (ask.exec() != QMessageBox::Yes) return;
+        const int answer = ask.exec();
+        activateWindow();
+        if (answer != QMessageBox::Yes) return;
     }
 
     const auto mode = readSheetMode(mode_->currentData().toString().toStdString());

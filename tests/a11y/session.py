@@ -158,6 +158,19 @@ class Session:
                            timeout=30)
         self.window = window[0]
 
+    def focus_window(self, title):
+        """Gives the keyboard focus to the program's window of this title, as
+        a click on it would (there is no window manager to do it)."""
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"],
+                               env=self.env, capture_output=True, text=True, timeout=30).stdout.split()
+        if not found:
+            raise RuntimeError(f"no window {title!r}")
+        subprocess.run(["xdotool", "windowfocus", "--sync", found[0]], env=self.env, check=True, timeout=30)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=self.env, check=True,
+                       timeout=30)
+
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True, timeout=30)
 
