@@ -41,6 +41,8 @@ constexpr int answerBoxWidth = 140;
 // The feedback's room, in lines: two verdicts and the offer of the solution
 // fit; a longer one scrolls, and the window keeps its size.
 constexpr int feedbackLines = 7;
+// How long New Exercise waits before it says the new exercise.
+constexpr int entrySettleMs = 600;
 constexpr int gapToMain = 8;
 // Seeds a teacher can read out: five digits.
 constexpr int firstSeed = 10000;
@@ -221,7 +223,8 @@ void PracticeWindow::open()
     show();
     raise();
     activateWindow();
-    announceLater({question_->text()});
+    // With no question on view there is no answer box to hear it with.
+    if (!practice_) announceLater({question_->text()});
 }
 
 void PracticeWindow::placeBesideMain()
@@ -352,6 +355,10 @@ void PracticeWindow::startAttempt(const View& view)
         const QString label = used ? qs(practice_->answers[i].label) : QString();
         answerLabels_[i]->setText(label);
         answers_[i]->setAccessibleName(label);
+        // The first box is heard with the question it answers, on opening
+        // and whenever the focus comes back to it.
+        const QString asked = i == 0 && used ? question_->text().simplified() : QString();
+        if (answers_[i]->accessibleDescription() != asked) answers_[i]->setAccessibleDescription(asked);
         answers_[i]->clear();
         answerLabels_[i]->setVisible(used);
         answers_[i]->setVisible(used);
@@ -414,7 +421,12 @@ void PracticeWindow::newExercise()
     activateWindow();
     sync();
     answers_[0]->setFocus(Qt::OtherFocusReason);
-    announceLater({exercise + QStringLiteral(": ") + question_->text()});
+    // Once the stream of events of the entry has been read: a screen reader
+    // flooded with them drops what comes next (Orca 43: "deluge").
+    QTimer::singleShot(entrySettleMs, announcer_,
+                       [announcer = announcer_, what = exercise + QStringLiteral(": ") + question_->text()] {
+                           announcer->announce({what});
+                       });
 }
 
 // The feedback's words, with the verdict's mark beside them (none for no

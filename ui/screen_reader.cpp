@@ -18,6 +18,9 @@
 namespace cambrel {
 namespace {
 
+int pauses = 0;
+QAccessible::UpdateHandler handlerBeforePause = nullptr;
+
 // The captions of the members of a label array that are on view, in order.
 template <class Array>
 QStringList shownCaptions(const FormWidgets& widgets, Array array)
@@ -71,7 +74,7 @@ void ScreenReaderSupport::followBoxes()
     // item gives is said after the item, once the list's rule has set it.
     if (due && days) {
         connect(days, &QComboBox::currentIndexChanged, this, [this, due, days] {
-            if (!days->hasFocus()) return;
+            if (!days->hasFocus() || ScreenReaderPause::isOn()) return;
             QTimer::singleShot(0, announcer_, [announcer = announcer_, due] {
                 if (!due->text().isEmpty()) announcer->announce({QStringLiteral("due ") + due->text()});
             });
@@ -143,6 +146,23 @@ void renewAccessibleObjects(QWidget& shown)
     }
     QAccessibleEvent came(&shown, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&came);
+}
+
+ScreenReaderPause::ScreenReaderPause(QWidget& changed) : changed_(changed)
+{
+    // An update handler takes every event in place of the platform's bridge.
+    if (pauses++ == 0) handlerBeforePause = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+}
+
+bool ScreenReaderPause::isOn()
+{
+    return pauses > 0;
+}
+
+ScreenReaderPause::~ScreenReaderPause()
+{
+    if (--pauses == 0) QAccessible::installUpdateHandler(handlerBeforePause);
+    renewAccessibleObjects(changed_);
 }
 
 }  // namespace cambrel

@@ -71,4 +71,22 @@ private:
 // its container and the new one came in.
 void renewAccessibleObjects(QWidget& shown);
 
+// While it lives, nothing the program does is told to a screen reader: the
+// program's own typing of a whole scenario (New Exercise) would send it
+// hundreds of events, a flood that Orca 43 takes minutes over and drops
+// what comes after. At its end `changed` is given new accessible objects,
+// so that a reader reads it as it is then.
+class ScreenReaderPause {
+public:
+    explicit ScreenReaderPause(QWidget& changed);
+    ~ScreenReaderPause();
+    // Whether a pause is on now.
+    static bool isOn();
+    ScreenReaderPause(const ScreenReaderPause&) = delete;
+    ScreenReaderPause& operator=(const ScreenReaderPause&) = delete;
+
+private:
+    QWidget& changed_;
+};
+
 }  // namespace cambrel

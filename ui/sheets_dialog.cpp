@@ -275,6 +275,13 @@ void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
 
 void SheetsDialog::showWriting(bool writing)
 {
+    // While a set is written the focus waits on Cancel, so that it does not
+    // wander through the controls being disabled; afterwards it goes back.
+    if (writing) {
+        focusBeforeWriting_ = focusWidget();
+        cancel_->setEnabled(true);
+        if (focusBeforeWriting_) cancel_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{count_, seed_, newSeed_, mode_, folder_, chooseFolder_,
                                                       write_, close_}) {
         w->setEnabled(!writing);
@@ -282,6 +289,10 @@ void SheetsDialog::showWriting(bool writing)
     for (const auto& entry : files_) entry.second->setEnabled(!writing);
     cancel_->setEnabled(writing);
     progress_->setVisible(writing);
+    if (!writing && focusBeforeWriting_ && focusBeforeWriting_->isEnabled()) {
+        focusBeforeWriting_->setFocus(Qt::OtherFocusReason);
+        focusBeforeWriting_ = nullptr;
+    }
 }
 
 // Escape and the title bar's close button cancel a set being written

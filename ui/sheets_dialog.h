@@ -9,6 +9,7 @@
 // files and offers to open the folder.
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -68,6 +69,7 @@ private:
     QPushButton* close_;
     QString writtenFolder_;
     Announcer* announcer_;  // the result of Write, or its cancelling
+    QPointer<QWidget> focusBeforeWriting_;
 };
 
 }  // namespace cambrel

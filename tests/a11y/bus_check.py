@@ -13,8 +13,8 @@ values, descriptions and states a reader reads, and the events it is sent:
 each input on focus with its whole value and its unit, a list's new item,
 the problem, question and solution said as they show, shown content found
 and hidden content not, drawings silent, a fallback heard on the box. Then
-the windows beside it: a practice round (the question said on opening, the
-verdict and the score said after Enter, New Exercise pressed with Enter and
+the windows beside it: a practice round (the answer box heard with its
+question, the verdict and the score said after Enter, New Exercise pressed with Enter and
 said), the chart (its parity panel a read-only text after the plot, its
 change said once) and the sheets dialog (its inputs named, a message box as
 the main window's, the result of Write said, the answer key's panels
@@ -357,15 +357,14 @@ def other_windows(session, reader, pyatspi, frame, wait_for, focus_after, announ
             f = focus_after(mark)
             raise Failure(f"{what}: the focus is on {reader.name(f) if f else None!r}") from None
 
-    # 7. Practice: opened, it says the question on view (b), after New
-    # Question); the verdict and the score are said after Enter.
+    # 7. Practice: opened, its answer box is heard with the question on view
+    # (b), after New Question); the verdict and the score are said after Enter.
     mark = reader.mark()
     choose("Practice")
     practice = yield from wait_for(lambda: window_named("Cambrel: Practice"), "the practice window")
-    said = yield from wait_for(lambda: announcement_after(mark), "the question said as practice opens")
-    check(said.startswith(QUESTION_B_START), f"practice opens with {said!r}")
     session.focus_window("Cambrel: Practice")
     box = yield from focused_named(mark, "Net cost, Pounds", "focus on the answer box")
+    check(box.description.startswith(QUESTION_B_START), f"the answer box is described {box.description!r}")
     session.type("251,812")
     yield from wait_for(lambda: reader.text(box) == "251,812", "the answer typed")
     reads_whole(box, "the answer box")
@@ -385,6 +384,10 @@ def other_windows(session, reader, pyatspi, frame, wait_for, focus_after, announ
     said = yield from wait_for(lambda: [n for n in [announcement_after(mark)] if n and n.startswith("Exercise ")],
                                "the new exercise said")
     check(re.match(r"^Exercise \d{5}: [a-d]\) [A-Z]", said[0]), f"after New Exercise: {said[0]!r}")
+    # The exercise typed into the main window is told as its result, not key
+    # by key: a flood of events would make a reader drop the announcement.
+    told = len(reader.events) - mark
+    check(told < 100, f"{told} events told while New Exercise typed its scenario")
 
     # 8. The chart: the parity panel is a read-only text the Tab order
     # reaches after the plot; a change of it is said once, in one sentence.

@@ -260,6 +260,8 @@ private Q_SLOTS:
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         QTRY_COMPARE(QApplication::activeWindow(), p.window);
         QTRY_COMPARE(QApplication::focusWidget(), p.answerBox(0));
+        // The box is heard with the question it answers.
+        QCOMPARE(p.answerBox(0)->accessibleDescription(), p.mainQuestion(0).simplified());
 
         // The answer the main window shows for it is right here.
         p.main.click(ctl::cmdSolution);

@@ -242,8 +242,14 @@ private Q_SLOTS:
 
         QTemporaryDir folder;
         s.choose(folder.path(), {"chkExercises", "chkAnswers", "chkQuiz", "chkTable"}, 2);
-        s.click("cmdWrite");
+        // Enter in the folder box writes; the focus waits on Cancel meanwhile
+        // and then comes back, not to whatever was enabled first.
+        s.find("txtFolder")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.find("txtFolder"), Qt::Key_Return);
+        QVERIFY(s.dialog->isWriting());
+        QCOMPARE(s.dialog->focusWidget(), s.find("cmdCancel"));
         QTRY_VERIFY(!s.dialog->isWriting());
+        QCOMPARE(s.dialog->focusWidget(), s.find("txtFolder"));
         QCOMPARE(test::announcedIn(*s.dialog),
                  QStringLiteral("4 files written in %1.").arg(QDir(folder.path()).dirName()));
         s.choose(scratch_.path(), {"chkTable"}, 1);
