@@ -41,7 +41,8 @@ constexpr int answerBoxWidth = 140;
 // The feedback's room, in lines: two verdicts and the offer of the solution
 // fit; a longer one scrolls, and the window keeps its size.
 constexpr int feedbackLines = 7;
-// How long New Exercise waits before it says the new exercise.
+// How long New Exercise waits before it says the new exercise: a reader
+// says the windows coming and going and the box taking the focus first.
 constexpr int entrySettleMs = 600;
 constexpr int gapToMain = 8;
 // Seeds a teacher can read out: five digits.
@@ -421,12 +422,7 @@ void PracticeWindow::newExercise()
     activateWindow();
     sync();
     answers_[0]->setFocus(Qt::OtherFocusReason);
-    // Once the stream of events of the entry has been read: a screen reader
-    // flooded with them drops what comes next (Orca 43: "deluge").
-    QTimer::singleShot(entrySettleMs, announcer_,
-                       [announcer = announcer_, what = exercise + QStringLiteral(": ") + question_->text()] {
-                           announcer->announce({what});
-                       });
+    announceLater({exercise + QStringLiteral(": ") + question_->text()}, entrySettleMs);
 }
 
 // The feedback's words, with the verdict's mark beside them (none for no
@@ -444,9 +440,10 @@ void PracticeWindow::say(const QString& feedback, std::optional<Verdict> verdict
 
 // After the events of the moment, so that a screen reader has said the
 // window or the box that took the focus first.
-void PracticeWindow::announceLater(const QStringList& pieces)
+void PracticeWindow::announceLater(const QStringList& pieces, int delayMs)
 {
-    QTimer::singleShot(0, announcer_, [announcer = announcer_, pieces] { announcer->announce(pieces); });
+    QTimer::singleShot(delayMs, announcer_,
+                       [announcer = announcer_, pieces] { announcer->announce(pieces); });
 }
 
 QString PracticeWindow::scoreText() const

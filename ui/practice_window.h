@@ -67,7 +67,7 @@ private:
     void showSolution();
     void newExercise();
     void say(const QString& feedback, std::optional<Verdict> verdict = std::nullopt);
-    void announceLater(const QStringList& pieces);
+    void announceLater(const QStringList& pieces, int delayMs = 0);
     QString scoreText() const;
     void updateScore();
     void placeBesideMain();

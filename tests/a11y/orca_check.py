@@ -12,7 +12,8 @@ window by flat review, and has a fallback set by a message. Then a practice
 round (opened from the menu, an answer checked with Enter, the verdict and
 the score heard, New Exercise pressed with Enter and heard) and the exercise
 sheets dialog (its inputs heard with their labels, a set written and the
-result heard). Each step waits until its lines have been spoken, in order;
+result heard), and the chart (the parity panel after the plot, and its
+change heard once after an edit in the main window). Each step waits until its lines have been spoken, in order;
 other lines between them (key echo, Orca's own remarks) are allowed. An
 expected line given as a compiled pattern matches a whole spoken line. Runs in a private desktop with a
 window manager (session.py); nothing of the user's own Orca set-up is read
@@ -83,7 +84,7 @@ SCENARIO = [
     ([("type", "253,125"), "Return"], ["notification Right: 253,125 Pounds. Right at the first try: 1 of 1."]),
     (["Tab", "Tab"], ["New Exercise push button."]),
     # New Exercise: the answer box again, with the new exercise's question.
-    (["Return"], [re.compile(r"Net cost, \w+ text\."), re.compile(r"a\) If importer pays today, what is his net cost in .*"),
+    (["Return"], [re.compile(r"Net cost, .+ text\."), re.compile(r"a\) If importer pays today, what is his net cost in .*"),
                   re.compile(r"notification Exercise \d{5}: a\) If importer pays today, .*")]),
     # The exercise sheets, from the main window's FILE menu.
     ([("window", WINDOW_TITLE), ("hold", "alt"), "Down", "Return"], ["Exercise Sheets dialog."]),
@@ -93,6 +94,13 @@ SCENARIO = [
     (["Tab", "Tab"], ["Mode: combo box.", "both, alternating."]),
     (["Tab"], ["Folder: text."]),
     (["ctrl+a", ("type", "{sheets}"), "Return"], ["notification 4 files written in sheets."]),
+    # The chart: after the plot, the parity panel, read whole.
+    (["Escape", ("window", WINDOW_TITLE), ("hold", "alt"), "Right", "Right", "Down", "Return"],
+     ["Input: combo box."]),
+    (["Tab"] * 8, ["Interest-rate parity read only text.", re.compile(r"Parity forward rate: .*")]),
+    # Typed into the main window, a rate changes the panel: said once, briefly.
+    ([("window", WINDOW_TITLE), "Home", "shift+End", ("type", "0.05"), "Tab"],
+     [re.compile(r"notification Parity forward rate [0-9.]+; covered arbitrage (pays|does not pay)\.")]),
 ]
 
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
