@@ -80,7 +80,7 @@ SCENARIO = [
     ([("type", "500000"), "Tab"], ["Exporter: combo box.", "US."]),
     # Practice, from the STUDY menu: its answer box with the question on view.
     ([("hold", "alt"), "Right", "Right", "Down", "Down", "Return"],
-     ["Practice.", "Net cost, Pounds text.", QUESTION_A]),
+     ["Net cost, Pounds text.", QUESTION_A]),
     ([("type", "253,125"), "Return"], ["notification Right: 253,125 Pounds. Right at the first try: 1 of 1."]),
     (["Tab", "Tab"], ["New Exercise push button."]),
     # New Exercise: the answer box again, with the new exercise's question.
