@@ -83,9 +83,10 @@ SCENARIO = [
      ["Net cost, Pounds text.", QUESTION_A]),
     ([("type", "253,125"), "Return"], ["notification Right: 253,125 Pounds. Right at the first try: 1 of 1."]),
     (["Tab", "Tab"], ["New Exercise push button."]),
-    # New Exercise: the answer box again, with the new exercise's question.
-    (["Return"], [re.compile(r"Net cost, .+ text\."), re.compile(r"a\) If importer pays today, what is his net cost in .*"),
-                  re.compile(r"notification Exercise \d{5}: a\) If importer pays today, .*")]),
+    # New Exercise: the new exercise and its question. (The answer box that
+    # takes the focus is not always said: Orca may take the focus before the
+    # window's activation.)
+    (["Return"], [re.compile(r"notification Exercise \d{5}: a\) If importer pays today, .*")]),
     # The exercise sheets, from the main window's FILE menu.
     ([("window", WINDOW_TITLE), ("hold", "alt"), "Down", "Return"], ["Exercise Sheets dialog."]),
     # The first box is not always said: Orca may take the focus before the
