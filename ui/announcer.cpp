@@ -73,8 +73,11 @@ void Announcer::announce(const QStringList& pieces)
         QAccessible::updateAccessibility(&hidden);
     }
     text_ = sentences.join(QLatin1Char(' '));
+    // Another of the program's windows in front, not a dialog or a message
+    // box on its way out.
     QWidget* active = QApplication::activeWindow();
-    speaking_ = active && !window_.isActiveWindow() ? active : &window_;
+    const bool behind = active && active != &window_ && active->windowType() == Qt::Window;
+    speaking_ = behind ? active : &window_;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

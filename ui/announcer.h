@@ -14,8 +14,9 @@
 //
 // A reader speaks for the active window only (Orca 43 drops the rest "not
 // for active window"): what a window behind announces (the chart's parity
-// while the student types in the main window) is told as the active
-// window's, as it stands when the announcement is made.
+// while the student types in the main window) is told as the window's in
+// front, when that is another main window of the program (a dialog or a
+// message box is never made to say it).
 
 #include <QObject>
 #include <QPointer>
