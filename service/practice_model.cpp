@@ -29,6 +29,23 @@ std::uint64_t randomFiveDigits()
 
 }  // namespace
 
+VerdictMark verdictMark(Verdict verdict)
+{
+    switch (verdict) {
+        case Verdict::Correct:
+            return {"\u2713", "Right"};
+        case Verdict::KnownMistake:
+            return {"!", "A known mistake"};
+        case Verdict::Close:
+            return {"\u2248", "Close"};
+        case Verdict::NotRightYet:
+            return {"\u2717", "Not right yet"};
+        case Verdict::NoAttempt:
+            break;
+    }
+    return {};
+}
+
 PracticeView practiceViewOf(const Controls& controls)
 {
     PracticeView v;
@@ -71,7 +88,15 @@ void PracticeModel::changed() const
 
 void PracticeModel::follow(const PracticeView& view)
 {
-    if (view_ && *view_ == view) return;
+    const bool stillDrawn = !drawn_ || *drawn_ == view.scenario;
+    if (!stillDrawn) {
+        drawn_.reset();
+        exerciseText_.clear();
+    }
+    if (view_ && *view_ == view) {
+        if (!stillDrawn) changed();
+        return;
+    }
     view_ = view;
     startAttempt(view);
     changed();
@@ -82,6 +107,7 @@ void PracticeModel::startAttempt(const PracticeView& view)
     practice_.reset();
     feedback_.clear();
     verdict_.reset();
+    checkAnnouncement_.clear();
     solutionOffered_ = false;
     counted_ = false;
     wrongTries_ = 0;
@@ -117,6 +143,7 @@ void PracticeModel::check(const std::vector<std::string>& typed)
     const CheckResult result = checkAnswers(*practice_, boxes);
     feedback_ = result.sentence;
     verdict_ = result.verdict;
+    checkAnnouncement_ = {result.sentence};
     if (result.verdict != Verdict::NoAttempt) {
         const bool right = result.verdict == Verdict::Correct;
         if (!counted_) {
@@ -128,7 +155,9 @@ void PracticeModel::check(const std::vector<std::string>& typed)
         if (!right && ++wrongTries_ >= 2) {
             solutionOffered_ = true;
             feedback_ += "\n" + std::string(solutionOfferText);
+            checkAnnouncement_.emplace_back(solutionOfferText);
         }
+        checkAnnouncement_.push_back(scoreText());
     }
     changed();
 }
@@ -138,15 +167,29 @@ Scenario PracticeModel::newExercise(std::string_view typedNumber, Mode mode)
     const std::optional<std::uint64_t> typed = readExerciseNumber(typedNumber);
     const std::uint64_t seed = typed ? *typed : randomSeed_();
     exerciseText_ = "Exercise " + std::to_string(seed);
+    drawn_.reset();
     changed();
     return generateScenarios(seed, 1, mode).front();
 }
 
-void PracticeModel::restartScore()
+void PracticeModel::exerciseEntered(const Scenario& entered)
+{
+    drawn_ = entered;
+}
+
+void PracticeModel::startAfresh()
 {
     rightFirstTime_ = 0;
     tried_ = 0;
+    drawn_.reset();
+    exerciseText_.clear();
+    view_.reset();
     changed();
+}
+
+std::string PracticeModel::exerciseAnnouncement() const
+{
+    return exerciseText_ + ": " + questionText_;
 }
 
 std::string PracticeModel::scoreText() const

@@ -40,6 +40,14 @@ struct PracticeView {
 // The question on view in the main window's controls.
 PracticeView practiceViewOf(const Controls& controls);
 
+// The mark beside the verdict's words: its own shape for each verdict, and
+// its meaning for a screen reader. None (empty) for no verdict.
+struct VerdictMark {
+    std::string_view symbol;
+    std::string_view meaning;
+};
+VerdictMark verdictMark(Verdict verdict);
+
 // An exercise number as typed: one to nine digits, blanks around allowed.
 std::optional<std::uint64_t> readExerciseNumber(std::string_view text);
 
@@ -61,8 +69,13 @@ public:
     void check(const std::vector<std::string>& typed);
     // The scenario of New Exercise in `mode`: the number typed, or a random one.
     Scenario newExercise(std::string_view typedNumber, Mode mode);
-    // A fresh score (the window opened again after it was closed).
-    void restartScore();
+    // The main window's scenario once New Exercise was typed into it: the
+    // exercise's number names it until an edit or a mode switch makes it
+    // another.
+    void exerciseEntered(const Scenario& entered);
+    // The window opened again after it was closed: a fresh score, no
+    // exercise named, and a new attempt at the next follow.
+    void startAfresh();
 
     const std::string& questionText() const { return questionText_; }
     // One label per answer box asked ("Net cost, Pounds"); none without a question.
@@ -78,6 +91,13 @@ public:
     const std::string& exerciseText() const { return exerciseText_; }
     // Counts new attempts, so a face knows to clear its boxes.
     int attempt() const { return attempt_; }
+    // What a screen reader is told after a check: the verdict's words, the
+    // offer of the solution when it came with this check, and the score
+    // when the check counted as a try.
+    const std::vector<std::string>& checkAnnouncement() const { return checkAnnouncement_; }
+    // What it is told once New Exercise is entered: "Exercise 48213: " and
+    // the question.
+    std::string exerciseAnnouncement() const;
 
 private:
     void startAttempt(const PracticeView& view);
@@ -86,6 +106,8 @@ private:
     std::function<std::uint64_t()> randomSeed_;
     std::optional<PracticeView> view_;
     std::optional<PracticeQuestion> practice_;
+    std::optional<Scenario> drawn_;
+    std::vector<std::string> checkAnnouncement_;
     std::string questionText_{noQuestionText};
     std::string feedback_;
     std::optional<Verdict> verdict_;

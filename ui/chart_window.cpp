@@ -22,12 +22,16 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "box_entry.h"
 #include "chart_export.h"
 #include "chart_plot.h"
@@ -54,6 +58,10 @@ QString title()
     return QStringLiteral("Cambrel");
 }
 
+// How long the parity panel stays the same before its change is said: the
+// figures change with every keystroke, the sentence once the typing rests.
+constexpr int paritySettleMs = 700;
+
 // The label in front of an input names it for a screen reader too.
 QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
 {
@@ -69,6 +77,8 @@ QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
 // each time its size is asked, which its scroll area does on every change.
 class GrowingLinesLabel : public QLabel {
 public:
+    GrowingLinesLabel() { markAsReadOnlyLines(*this); }
+
     QSize sizeHint() const override
     {
         grow();
@@ -77,6 +87,18 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    // Reached by Tab, it shows where the focus is.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -113,6 +135,9 @@ ChartWindow::ChartWindow(Form1& form) : QWidget(&form, Qt::Window), form_(form)
     buildControls();
     form_.handlers().addRebuildListener([this] { follow(); });
     follow();
+    paritySettled_.setSingleShot(true);
+    paritySettled_.setInterval(paritySettleMs);
+    connect(&paritySettled_, &QTimer::timeout, this, [this] { announceParity(); });
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -176,6 +201,10 @@ void ChartWindow::buildControls()
     lblParity_->setTextFormat(Qt::PlainText);
     lblParity_->setFrameShape(QFrame::Box);
     lblParity_->setMargin(6);
+    // A read-only text of its own, after the plot in the Tab order.
+    lblParity_->setFocusPolicy(Qt::TabFocus);
+    lblParity_->setAccessibleName(QStringLiteral("Interest-rate parity"));
+    announcer_ = new Announcer(*this);
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
 
@@ -206,6 +235,7 @@ void ChartWindow::buildControls()
     parityArea_->setFrameShape(QFrame::NoFrame);
     parityArea_->setWidgetResizable(true);
     parityArea_->setWidget(lblParity_);
+    parityArea_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(parityArea_);
     layout->addWidget(lblParityNote_);
 
@@ -232,6 +262,8 @@ void ChartWindow::buildControls()
     connect(copy, &QShortcut::activated, this, [this] { copyTable(); });
     plot_->onHover = [this](std::size_t point) { showPointer(point); };
     plot_->onClick = [this](double value) { setInputFromChart(value); };
+    setTabOrder(table_, lblParity_);
+    reportNewItems(*cboParameter_);
 }
 
 void ChartWindow::open()
@@ -305,6 +337,17 @@ void ChartWindow::redraw()
                                    ? joined(parityLines(std::get<Parity>(parity)))
                                    : qs("No parity check: " + std::get<EntryError>(parity).reason + ".");
     if (lblParity_->text() != parityText) lblParity_->setText(parityText);
+    const QString summary =
+        std::holds_alternative<Parity>(parity) ? qs(paritySummary(std::get<Parity>(parity))) : parityText;
+    if (summary != paritySaid_) {
+        // The first panel is the one the window opens with: nothing to tell.
+        if (paritySaid_.isNull()) {
+            paritySaid_ = summary;
+        } else {
+            paritySummary_ = summary;
+            paritySettled_.start();
+        }
+    }
     // The area grows to a longer text once, and then keeps its height.
     const int height = lblParity_->sizeHint().height();
     if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
@@ -328,6 +371,10 @@ void ChartWindow::redraw()
         table_->clear();
         return;
     }
+    const QString rangeOf = qs(data_->parameterName);
+    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
+        if (box->accessibleDescription() != rangeOf) box->setAccessibleDescription(rangeOf);
+    }
     if (!customRange_) {
         const Field field = parameter();
         txtRangeLow_->setText(qs(boxText(field, data_->range.low).value_or("")));
@@ -339,6 +386,14 @@ void ChartWindow::redraw()
     plot_->setAccessibleDescription(sentences);
     lblPointer_->clear();
     if (chkShowTable_->isChecked()) fillTable();
+}
+
+// Said once the panel has rested, and only when it tells something new.
+void ChartWindow::announceParity()
+{
+    if (paritySummary_ == paritySaid_) return;
+    paritySaid_ = paritySummary_;
+    announcer_->announce({paritySaid_});
 }
 
 void ChartWindow::rangeEdited()

@@ -10,12 +10,14 @@
 //        |                          v         the event loop)
 //        |                  ChartModel (service) --> ChartData --> ChartPlot,
 //        |                                           the table, the sentences
-//        |                  parityOf (service) ----> lblParity
+//        |                  parityOf (service) ----> lblParity, its summary
+//        |                                           said once it settles
 //        v
 //   a click on the plot --> enterAsTyped: the box's own rules, as typed
 //
 // Built the first time "Sensitivity Chart" is chosen, never at start-up.
 
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -32,6 +34,7 @@ class QTableWidget;
 
 namespace cambrel {
 
+class Announcer;
 class ChartPlot;
 class Form1;
 
@@ -71,6 +74,7 @@ private:
     void copyTable();
     void saveImage();
     void placeBesideMainWindow();
+    void announceParity();
 
     Form1& form_;
     std::optional<ChartModel> model_;
@@ -96,6 +100,11 @@ private:
     QLabel* lblParity_;
     QScrollArea* parityArea_;
     QLabel* lblParityNote_;
+    // The parity panel's change is said in one sentence once it settles.
+    Announcer* announcer_;
+    QTimer paritySettled_;
+    QString paritySummary_;
+    QString paritySaid_;
 };
 
 }  // namespace cambrel

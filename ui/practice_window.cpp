@@ -3,25 +3,30 @@
 #include "practice_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "chart_window.h"
+#include "core/due_date.h"
 #include "form1.h"
 #include "qt_text.h"
+#include "service/entry_rules.h"
+#include "service/generator.h"
 #include "window_entry.h"
 #include "window_placement.h"
 
@@ -30,6 +35,12 @@ namespace {
 
 constexpr int windowWidth = 400;
 constexpr int answerBoxWidth = 140;
+// The feedback's room, in lines: two verdicts and the offer of the solution
+// fit; a longer one scrolls, and the window keeps its size.
+constexpr int feedbackLines = 7;
+// How long New Exercise waits before it says the new exercise: a reader
+// says the windows coming and going and the box taking the focus first.
+constexpr int entrySettleMs = 600;
 
 template <class W>
 W* named(W* widget, const char* name)
@@ -43,6 +54,30 @@ QPushButton* button(const QString& text, const char* name)
     return named(new QPushButton(text), name);
 }
 
+// The colour of the verdict's mark (the page's style sheet has the same).
+QColor markColour(Verdict verdict)
+{
+    switch (verdict) {
+        case Verdict::Correct:
+            return QColor(0x1b, 0x7a, 0x2e);
+        case Verdict::KnownMistake:
+            return QColor(0xa3, 0x4a, 0x00);
+        case Verdict::Close:
+            return QColor(0x80, 0x60, 0x00);
+        case Verdict::NotRightYet:
+            return QColor(0xb0, 0x1e, 0x1e);
+        case Verdict::NoAttempt:
+            break;
+    }
+    return {};
+}
+
+bool isEnter(const QKeyEvent& key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(Form1& main)
@@ -53,11 +88,13 @@ PracticeWindow::PracticeWindow(Form1& main)
       answers_{named(new QLineEdit, "txtAnswer_0"), named(new QLineEdit, "txtAnswer_1")},
       check_(button(qs(checkCaption), "cmdCheck")),
       showSolution_(button(qs(showSolutionCaption), "cmdShowSolution")),
+      verdict_(named(new QLabel, "lblVerdict")),
       feedback_(named(new QLabel, "lblFeedback")),
       score_(named(new QLabel, "lblScore")),
       newExercise_(button(qs(newExerciseCaption), "cmdNewExercise")),
       seed_(named(new QLineEdit, "txtSeed")),
-      exercise_(named(new QLabel, "lblExercise"))
+      exercise_(named(new QLabel, "lblExercise")),
+      announcer_(new Announcer(*this))
 {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(qs(practiceTitle));
@@ -66,9 +103,34 @@ PracticeWindow::PracticeWindow(Form1& main)
     question_->setWordWrap(true);
     feedback_->setWordWrap(true);
     feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont markFont = verdict_->font();
+    markFont.setBold(true);
+    markFont.setPixelSize(QFontInfo(markFont).pixelSize() * 3 / 2);
+    verdict_->setFont(markFont);
+    verdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    verdict_->setFixedWidth(QFontMetrics(markFont).height() + 4);
+    // The feedback has room of its own: a longer or shorter verdict moves
+    // nothing else, and the window keeps its size.
+    auto* feedbackArea = named(new QScrollArea, "scrFeedback");
+    feedbackArea->setWidget(feedback_);
+    feedbackArea->setWidgetResizable(true);
+    feedbackArea->setFrameShape(QFrame::NoFrame);
+    feedbackArea->setFocusPolicy(Qt::NoFocus);
+    feedbackArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feedbackArea->setFixedHeight(feedbackLines * feedback_->fontMetrics().lineSpacing() + 4);
+    auto* feedbackRow = new QHBoxLayout;
+    feedbackRow->addWidget(verdict_, 0, Qt::AlignTop);
+    feedbackRow->addWidget(feedbackArea, 1);
     auto* answerGrid = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         answerLabels_[i]->setBuddy(answers_[i]);
+        // The second row keeps its room when a question asks one amount.
+        for (QWidget* w : {static_cast<QWidget*>(answerLabels_[i]), static_cast<QWidget*>(answers_[i])}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         answerGrid->addWidget(answerLabels_[i], i, 0);
         answers_[i]->setAlignment(Qt::AlignRight);
         answers_[i]->setFixedWidth(answerBoxWidth);
@@ -81,6 +143,12 @@ PracticeWindow::PracticeWindow(Form1& main)
     buttons->addWidget(showSolution_);
     buttons->addStretch();
     showSolution_->hide();
+    {
+        // The row keeps its height while Show Solution comes and goes.
+        QSizePolicy policy = showSolution_->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        showSolution_->setSizePolicy(policy);
+    }
 
     auto* seedLabel = named(new QLabel(qs(exerciseNumberCaption)), "lblSeed");
     seedLabel->setBuddy(seed_);
@@ -99,7 +167,7 @@ PracticeWindow::PracticeWindow(Form1& main)
     layout->addWidget(question_);
     layout->addLayout(answerGrid);
     layout->addLayout(buttons);
-    layout->addWidget(feedback_);
+    layout->addLayout(feedbackRow);
     layout->addWidget(score_);
     layout->addStretch();
     layout->addLayout(exerciseRow);
@@ -114,6 +182,8 @@ PracticeWindow::PracticeWindow(Form1& main)
     connect(showSolution_, &QPushButton::clicked, this, [this] { showSolution(); });
     connect(newExercise_, &QPushButton::clicked, this, [this] { newExercise(); });
     connect(seed_, &QLineEdit::returnPressed, this, [this] { newExercise(); });
+    // Enter and the keypad's Enter press a focused button, as in the main window.
+    for (QPushButton* b : {check_, showSolution_, newExercise_}) b->installEventFilter(this);
 
     model_.onChange = [this] { draw(); };
     followMainWindow();
@@ -126,7 +196,8 @@ void PracticeWindow::open()
     // The score counts from the window's opening: a closed window starts afresh.
     if (closed_) {
         closed_ = false;
-        model_.restartScore();
+        model_.startAfresh();
+        sync();
     }
     if (!placed_) {
         placeBesideMain();
@@ -135,14 +206,17 @@ void PracticeWindow::open()
     show();
     raise();
     activateWindow();
+    // With no question on view there is no answer box to hear it with.
+    if (!model_.canCheck()) announceLater({question_->text()});
 }
 
-// Beside the main window (and the chart, if it is open), on the screen and
-// covering neither when there is room.
+// Below the main window where there is room, so that a chart opened after
+// it still finds the room to the right, else beside it (and the chart, if
+// it is open); on the screen and covering neither when there is room.
 void PracticeWindow::placeBesideMain()
 {
     adjustSize();
-    placeBeside(*this, size(), {&main_, main_.chartWindow()});
+    placeBeside(*this, size(), {&main_, main_.chartWindow()}, belowFirst);
 }
 
 // Every change in the main window reaches it through one of its widgets'
@@ -186,6 +260,17 @@ bool PracticeWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (b && event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event))) {
+        // Held down, Enter presses the button once, as Space does.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) b->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PracticeWindow::closeEvent(QCloseEvent* event)
 {
     closed_ = true;
@@ -208,6 +293,10 @@ void PracticeWindow::draw()
         const QString label = used ? qs(labels[i]) : QString();
         answerLabels_[i]->setText(label);
         answers_[i]->setAccessibleName(label);
+        // The first box is heard with the question it answers, on opening
+        // and whenever the focus comes back to it.
+        const QString asked = i == 0 && used ? question_->text().simplified() : QString();
+        if (answers_[i]->accessibleDescription() != asked) answers_[i]->setAccessibleDescription(asked);
         if (newAttempt) answers_[i]->clear();
         answerLabels_[i]->setVisible(used);
         answers_[i]->setVisible(used);
@@ -216,15 +305,19 @@ void PracticeWindow::draw()
     showSolution_->setVisible(model_.solutionOffered());
     score_->setText(qs(model_.scoreText()));
     exercise_->setText(qs(model_.exerciseText()));
-    say(qs(model_.feedback()));
+    say(qs(model_.feedback()), model_.verdict());
 }
 
 void PracticeWindow::check()
 {
     sync();
+    if (!model_.canCheck()) return;
     std::vector<std::string> typed;
     for (const QLineEdit* answer : answers_) typed.push_back(answer->text().toStdString());
     model_.check(typed);
+    QStringList spoken;
+    for (const std::string& piece : model_.checkAnnouncement()) spoken.append(qs(piece));
+    announcer_->announce(spoken);
 }
 
 // As a click on See Solution would: an edit left open in the main window is
@@ -240,25 +333,35 @@ void PracticeWindow::newExercise()
     const Scenario drawn = model_.newExercise(seed_->text().toStdString(), mode);
     seed_->clear();
     enterAsTyped(main_, drawn);
+    model_.exerciseEntered(scenarioOf(main_.controls()));
     // Back to the answers: the main window kept the focus while it was typed into.
     activateWindow();
     sync();
     answers_[0]->setFocus(Qt::OtherFocusReason);
+    announceLater({qs(model_.exerciseAnnouncement())}, entrySettleMs);
 }
 
-// The verdict is announced by the feedback's accessible name, which carries
-// a name-change event to a screen reader.
-void PracticeWindow::say(const QString& feedback)
+// The feedback's words, with the verdict's mark beside them (none for no
+// verdict).
+void PracticeWindow::say(const QString& feedback, std::optional<Verdict> verdict)
 {
     feedback_->setText(feedback);
-    // The window grows and shrinks with the lines of the feedback.
-    adjustSize();
-    QString spoken = feedback;
-    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (feedback_->accessibleName() == spoken) return;
-    feedback_->setAccessibleName(spoken);
-    QAccessibleEvent changed(feedback_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    const Verdict shown = verdict.value_or(Verdict::NoAttempt);
+    const VerdictMark mark = verdictMark(shown);
+    verdict_->setText(qs(mark.symbol));
+    verdict_->setAccessibleName(qs(mark.meaning));
+    QPalette palette = verdict_->palette();
+    if (const QColor colour = markColour(shown); colour.isValid())
+        palette.setColor(QPalette::WindowText, colour);
+    verdict_->setPalette(palette);
+}
+
+// After the events of the moment, so that a screen reader has said the
+// window or the box that took the focus first.
+void PracticeWindow::announceLater(const QStringList& pieces, int delayMs)
+{
+    QTimer::singleShot(delayMs, announcer_,
+                       [announcer = announcer_, pieces] { announcer->announce(pieces); });
 }
 
 void addPracticeItem(Form1& main)

@@ -8,13 +8,17 @@
 //
 //   Form1 (main window)  its widgets' signals and focus moves -> sync()
 //        |                  the question on view (practiceViewOf)
-//   PracticeModel        the attempt, the verdict, the score -> draw()
+//   PracticeModel        the attempt, the verdict, the score -> draw():
+//                        lblVerdict (its mark), lblFeedback, lblScore; the
+//                        announcer after a check
 //
 // New Exercise types the model's seeded scenario into the main window;
 // Show Solution clicks See Solution there. Nothing else of the main window
 // is touched, and nothing is kept once the window is gone.
 
+#include <QStringList>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 #include "service/practice_model.h"
@@ -25,6 +29,7 @@ class QPushButton;
 
 namespace cambrel {
 
+class Announcer;
 class Form1;
 
 class PracticeWindow : public QWidget {
@@ -42,6 +47,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -51,7 +57,8 @@ private:
     void check();
     void showSolution();
     void newExercise();
-    void say(const QString& feedback);
+    void say(const QString& feedback, std::optional<Verdict> verdict = std::nullopt);
+    void announceLater(const QStringList& pieces, int delayMs = 0);
     void placeBesideMain();
 
     Form1& main_;
@@ -60,11 +67,13 @@ private:
     QLineEdit* answers_[2];
     QPushButton* check_;
     QPushButton* showSolution_;
+    QLabel* verdict_;
     QLabel* feedback_;
     QLabel* score_;
     QPushButton* newExercise_;
     QLineEdit* seed_;
     QLabel* exercise_;
+    Announcer* announcer_;
 
     std::vector<QMetaObject::Connection> follows_;
     PracticeModel model_;

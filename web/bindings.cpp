@@ -142,6 +142,12 @@ val practiceState(const PagePractice& practice)
     v.set("canCheck", s.canCheck);
     v.set("feedback", s.feedback);
     v.set("verdict", s.verdict);
+    v.set("mark", s.mark);
+    v.set("markMeaning", s.markMeaning);
+    val spoken = val::array();
+    for (const std::string& text : s.checkAnnouncement) spoken.call<void>("push", text);
+    v.set("checkAnnouncement", spoken);
+    v.set("exerciseAnnouncement", s.exerciseAnnouncement);
     v.set("solutionOffered", s.solutionOffered);
     v.set("score", s.score);
     v.set("exercise", s.exercise);
@@ -189,7 +195,7 @@ EMSCRIPTEN_BINDINGS(cambrel_page)
         .function("check", &checkPractice)
         .function("newExercise", &PagePractice::newExercise)
         .function("showSolution", &PagePractice::showSolution)
-        .function("restartScore", &PagePractice::restartScore)
+        .function("startAfresh", &PagePractice::startAfresh)
         .function("state", &practiceState);
 }
 

@@ -473,6 +473,11 @@
     const feedback = byId('lblFeedback');
     feedback.textContent = s.feedback;
     feedback.dataset.verdict = s.verdict;
+    const mark = byId('lblVerdict');
+    mark.textContent = s.mark;
+    mark.dataset.verdict = s.verdict;
+    if (s.markMeaning) mark.setAttribute('aria-label', s.markMeaning);
+    else mark.removeAttribute('aria-label');
     byId('lblScore').textContent = s.score;
     byId('lblExercise').textContent = s.exercise;
   }
@@ -481,7 +486,7 @@
     if (!practice) return;
     practice.check(answerBoxes.map((box) => box.value));
     drawPractice();
-    announce(practice.state().feedback.split('\n'));
+    announce(practice.state().checkAnnouncement);
   }
 
   function newExercise() {
@@ -490,6 +495,7 @@
     byId('txtSeed').value = '';
     // Back to the answers: the window kept the focus while it was typed into.
     answerBoxes[0].focus();
+    announce([practice.state().exerciseAnnouncement]);
   }
 
   byId('mnuPractice').addEventListener('click', () => {
@@ -497,7 +503,7 @@
     if (!page) return;
     if (!practice) practice = new Module.PagePractice(page);
     // The score counts from the window's opening: a closed one starts afresh.
-    if (practiceClosed) practice.restartScore();
+    if (practiceClosed) practice.startAfresh();
     practiceClosed = false;
     practicePanel.hidden = false;
     drawPractice();

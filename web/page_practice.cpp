@@ -64,6 +64,7 @@ void PagePractice::newExercise(const std::string& typedNumber)
     }
     // Problem last: the last box's focus-loss rule runs on the way there.
     press(drawn.mode == Mode::Traders ? Control(ctl::cmdProblem) : Control(ctl::cmdProblem2));
+    model_.exerciseEntered(scenarioOf(page_.controls()));
     sync();
 }
 
@@ -74,7 +75,14 @@ PracticeState PagePractice::state() const
     s.answerLabels = model_.answerLabels();
     s.canCheck = model_.canCheck();
     s.feedback = model_.feedback();
-    if (const auto verdict = model_.verdict()) s.verdict = verdictName(*verdict);
+    if (const auto verdict = model_.verdict()) {
+        s.verdict = verdictName(*verdict);
+        const VerdictMark mark = verdictMark(*verdict);
+        s.mark = mark.symbol;
+        s.markMeaning = mark.meaning;
+    }
+    s.checkAnnouncement = model_.checkAnnouncement();
+    s.exerciseAnnouncement = model_.exerciseAnnouncement();
     s.solutionOffered = model_.solutionOffered();
     s.score = model_.scoreText();
     s.exercise = model_.exerciseText();

@@ -26,6 +26,10 @@ struct PracticeState {
     bool canCheck = false;
     std::string feedback;  // lines joined by "\n"
     std::string verdict;   // verdictName(), "" before a check
+    std::string mark;      // the verdict's mark, and its meaning
+    std::string markMeaning;
+    std::vector<std::string> checkAnnouncement;
+    std::string exerciseAnnouncement;
     bool solutionOffered = false;
     std::string score;
     std::string exercise;
@@ -45,8 +49,8 @@ public:
     void newExercise(const std::string& typedNumber);
     // As a click on See Solution would.
     void showSolution();
-    // The score starts afresh (the panel opened again after it was closed).
-    void restartScore() { model_.restartScore(); }
+    // The panel opened again after it was closed: a fresh score.
+    void startAfresh() { model_.startAfresh(); }
 
     PracticeState state() const;
 

@@ -136,8 +136,12 @@ TEST(PracticeModel, CountsTheFirstVerdictOfEachAttemptAndOffersTheSolutionAfterT
     c.model.check({"251,812"});
     EXPECT_EQ(c.model.scoreText(), "Right at the first try: 1 of 2");
 
-    c.model.restartScore();
+    c.model.startAfresh();
     EXPECT_EQ(c.model.scoreText(), "Right at the first try: 0 of 0");
+    // The next follow is a new attempt, even on the same view.
+    const int attempt = c.model.attempt();
+    c.model.follow(onView(Mode::Traders, 1));
+    EXPECT_EQ(c.model.attempt(), attempt + 1);
 }
 
 TEST(PracticeModel, NewExerciseDrawsTheTypedNumberOrARandomOne)
@@ -158,6 +162,50 @@ TEST(PracticeModel, NewExerciseDrawsTheTypedNumberOrARandomOne)
                   generateScenarios(48213, 1, Mode::Traders).front());
         EXPECT_EQ(c.model.exerciseText(), "Exercise 48213");
     }
+}
+
+// What a screen reader is told after each check, and the verdict's mark.
+TEST(PracticeModel, SaysTheVerdictTheOfferAndTheScore)
+{
+    Counted c;
+    c.model.follow(onView(Mode::Traders, 0));
+    c.model.check({""});
+    EXPECT_EQ(c.model.checkAnnouncement(), std::vector<std::string>{"Type your answer first."});
+    c.model.check({"250,000"});
+    EXPECT_EQ(c.model.checkAnnouncement(),
+              (std::vector<std::string>{
+                  "You left out the interest he loses by paying today: row 2 of the solution.",
+                  "Right at the first try: 0 of 1"}));
+    c.model.check({"300,000"});
+    ASSERT_EQ(c.model.checkAnnouncement().size(), 3u);
+    EXPECT_EQ(c.model.checkAnnouncement()[1], solutionOfferText);
+    c.model.check({"253,125"});
+    EXPECT_EQ(c.model.checkAnnouncement(),
+              (std::vector<std::string>{"Right: 253,125 Pounds.", "Right at the first try: 0 of 1"}));
+
+    EXPECT_EQ(verdictMark(Verdict::Correct).symbol, "\u2713");
+    EXPECT_EQ(verdictMark(Verdict::KnownMistake).meaning, "A known mistake");
+    EXPECT_EQ(verdictMark(Verdict::NoAttempt).symbol, "");
+}
+
+// The number names the exercise while the main window holds it.
+TEST(PracticeModel, TheExercisesNumberGoesWithAnEditOrAFreshStart)
+{
+    Counted c;
+    const Scenario drawn = c.model.newExercise("12345", Mode::Traders);
+    c.model.exerciseEntered(drawn);
+    PracticeView v = onView(Mode::Traders, 0);
+    v.scenario = drawn;
+    c.model.follow(v);
+    EXPECT_EQ(c.model.exerciseText(), "Exercise 12345");
+    EXPECT_EQ(c.model.exerciseAnnouncement(), "Exercise 12345: Question 0");
+    v.scenario.price = "1000";
+    c.model.follow(v);
+    EXPECT_EQ(c.model.exerciseText(), "");
+
+    c.model.newExercise("12345", Mode::Traders);
+    c.model.startAfresh();
+    EXPECT_EQ(c.model.exerciseText(), "");
 }
 
 TEST(PracticeModel, ReadsAnExerciseNumberOfOneToNineDigits)

@@ -784,6 +784,9 @@ class Practice(PageTest):
         self.b.type(text)
         self.b.key("Enter")
 
+    def announced(self):
+        return self.b.evaluate("[...announcer.children].map(p => p.textContent)")
+
     def rects(self):
         return self.b.evaluate(
             "[Form1, frmPractice].map(e => { const r = e.getBoundingClientRect();"
@@ -804,7 +807,9 @@ class Practice(PageTest):
         self.answer("250,000")
         self.assertEqual(self.caption("lblFeedback"), mistake)
         self.assertEqual(self.value("lblFeedback", "dataset.verdict"), "knownMistake")
-        self.assertEqual(self.caption("announcer"), mistake)
+        self.assertEqual(self.announced(), [mistake, "Right at the first try: 0 of 1"])
+        self.assertEqual(self.caption("lblVerdict"), "!")
+        self.assertEqual(self.value("lblVerdict", "getAttribute('aria-label')"), "A known mistake")
         self.assertEqual(self.caption("lblScore"), "Right at the first try: 0 of 1")
         self.assertFalse(self.on_screen("cmdShowSolution"))
 
@@ -822,7 +827,8 @@ class Practice(PageTest):
         self.b.type("253,125")
         self.b.click("cmdCheck")
         self.assertEqual(self.caption("lblFeedback"), "Right: 253,125 Pounds.")
-        self.assertEqual(self.caption("announcer"), "Right: 253,125 Pounds.")
+        self.assertEqual(self.announced(), ["Right: 253,125 Pounds.", "Right at the first try: 0 of 1"])
+        self.assertEqual(self.caption("lblVerdict"), "\u2713")
         self.assertEqual(self.caption("lblScore"), "Right at the first try: 0 of 1")
 
         # A new question in the window is a new attempt, right at once.
@@ -840,6 +846,7 @@ class Practice(PageTest):
         self.b.type("48213")
         self.b.key("Enter")
         self.assertEqual(self.caption("lblExercise"), "Exercise 48213")
+        self.assertEqual(self.announced(), ["Exercise 48213: " + self.caption("lblQuestion")])
         self.assertEqual(self.text("txtSeed"), "")
         self.assertEqual(self.focus(), "txtAnswer_0")
         self.assertTrue(self.on_screen("lblQuestion_0"))
