@@ -29,14 +29,25 @@ std::string quoted(std::string_view utf8)
     std::string out;
     out.reserve(utf8.size() + 2);
     out += '"';
-    const bool plain = std::ranges::none_of(
-        utf8, [](char c) { return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20; });
+    // A byte order mark is written as its escape: Qt's reader drops the
+    // character itself, even inside a string, and the text would not read back.
+    static constexpr std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    const bool plain =
+        utf8.find(byteOrderMark) == std::string_view::npos && std::ranges::none_of(utf8, [](char c) {
+            return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+        });
     if (plain) {
         out += utf8;
         out += '"';
         return out;
     }
-    for (const char c : utf8) {
+    for (std::size_t at = 0; at < utf8.size(); ++at) {
+        if (utf8.substr(at).starts_with(byteOrderMark)) {
+            out += "\\ufeff";
+            at += byteOrderMark.size() - 1;
+            continue;
+        }
+        const char c = utf8[at];
         switch (c) {
             case '"':
                 out += "\\\"";

@@ -65,8 +65,6 @@ TEST(JsonWriter, NumbersAndTextsAreWrittenAsQtWritesThem)
             w.string(t);
             array.append(QString::fromUtf8(t));
         }
-        w.string(withMark.toStdString());
-        array.append(withMark);
         w.boolean(true);
         w.boolean(false);
         w.endArray();
@@ -75,6 +73,22 @@ TEST(JsonWriter, NumbersAndTextsAreWrittenAsQtWritesThem)
         std::string mine = w.take();
         if (layout == JsonLayout::Indented) mine += '\n';
         EXPECT_EQ(mine, qtText(QJsonDocument(array), format));
+
+        // Qt writes the mark as it is and then reads it past, even inside a
+        // string: ours is escaped, and reads back.
+        JsonWriter marked(layout);
+        marked.beginArray();
+        marked.string(withMark.toStdString());
+        marked.string(
+            "a\xEF\xBB\xBF"
+            "b");
+        marked.endArray();
+        const std::string markedText = marked.take();
+        EXPECT_NE(markedText.find("\\ufeff0.5"), std::string::npos) << markedText;
+        const QJsonArray read = QJsonDocument::fromJson(QByteArray::fromStdString(markedText)).array();
+        ASSERT_EQ(read.size(), 2);
+        EXPECT_EQ(read[0].toString(), withMark);
+        EXPECT_EQ(read[1].toString(), QStringLiteral("a") + QChar(0xfeff) + QStringLiteral("b"));
     }
 }
 
