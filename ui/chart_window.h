@@ -8,18 +8,20 @@
 //   Form1's handlers --rebuilt--> follow()   the boxes as the panel used them
 //        |                          |        (coalesced to the next turn of
 //        |                          v         the event loop)
-//        |                  ChartModel (service) --> ChartData --> ChartPlot,
-//        |                                           the table, the sentences
-//        |                  parityOf (service) ----> lblParity
+//        |               SensitivityChart (service): the state and rules
+//        |                          |  changes
+//        |                          v
+//        |               ChartPlot, the table, the labels: drawn only
 //        v
-//   a click on the plot --> enterAsTyped: the box's own rules, as typed
+//   a click on the plot --> SensitivityChart --> enterAsTyped: the box's
+//                           own rules, as typed
 //
 // Built the first time "Sensitivity Chart" is chosen, never at start-up.
 
 #include <QWidget>
 #include <optional>
 
-#include "service/chart_data.h"
+#include "service/sensitivity_chart.h"
 
 class QCheckBox;
 class QComboBox;
@@ -45,13 +47,10 @@ public:
     void open();
 
     // What is drawn, once a chart could be made of the boxes.
-    const ChartData* data() const { return data_ ? &*data_ : nullptr; }
-    Field parameter() const;
+    const ChartData* data() const { return chart_.data(); }
+    Field parameter() const { return chart_.parameter(); }
     // The boxes the chart follows, after the window's rules.
-    std::optional<Scenario> followed() const
-    {
-        return model_ ? std::optional(model_->scenario()) : std::nullopt;
-    }
+    std::optional<Scenario> followed() const { return chart_.followed(); }
     // The text alternative, one sentence a line.
     QString textAlternative() const;
 
@@ -64,20 +63,17 @@ public:
 private:
     void buildControls();
     void follow();
-    void redraw();
-    void rangeEdited();
-    void showPointer(std::size_t point);
+    void drawPending();
+    void draw(unsigned changes);
     void fillTable();
     void copyTable();
     void saveImage();
     void placeBesideMainWindow();
 
     Form1& form_;
-    std::optional<ChartModel> model_;
-    std::optional<ChartData> data_;
+    SensitivityChart chart_;
     Scenario pending_;
     bool scheduled_ = false;
-    std::optional<ChartRange> customRange_;
     bool placed_ = false;
 
     QComboBox* cboParameter_;
