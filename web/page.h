@@ -117,6 +117,10 @@ public:
     std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const;
 
     const PageControls& controls() const { return controls_; }
+    // The window's own controls and handlers, for the page's other windows
+    // (the chart types into the window's boxes through them).
+    PageControls& controls() { return controls_; }
+    FormHandlers& handlers() { return handlers_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }
 
 private:
