@@ -11,26 +11,20 @@
 
 namespace cambrel {
 
-std::optional<std::string> enterAsTyped(Controls& controls, FormHandlers& handlers, Field field,
-                                        const std::string& text)
+std::optional<std::string> enterAsTyped(EventDriver& driver, Field field, const std::string& text)
 {
     const FieldInfo& info = fieldInfo(field);
     if (field == Field::days) {
         const auto it = std::find_if(paymentDayItems.begin(), paymentDayItems.end(),
                                      [&](int days) { return plainText(days) == text; });
         if (it == paymentDayItems.end()) return "'" + text + "' is not one of the payment days";
-        handlers.gotFocus(info.control);
-        controls.setListIndex(ListRef{info.control.id, info.control.index},
-                              static_cast<int>(it - paymentDayItems.begin()));
-        handlers.lostFocus(info.control);
+        driver.chooseAsStudent(ListRef{info.control.id, info.control.index},
+                               static_cast<int>(it - paymentDayItems.begin()));
         return std::nullopt;
     }
     if (controlKind(info.control.id) != ControlKind::TextBox) return "'" + text + "' cannot be typed there";
-    TypingPad pad;
-    if (auto reason = pad.refusal(info, text)) return reason;
-    handlers.gotFocus(info.control);
-    controls.setText(TextBoxRef{info.control.id, info.control.index}, text);
-    handlers.lostFocus(info.control);
+    if (auto reason = typingRefusal(driver, info, text)) return reason;
+    driver.enterAsTyped(TextBoxRef{info.control.id, info.control.index}, text);
     return std::nullopt;
 }
 

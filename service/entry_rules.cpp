@@ -32,7 +32,7 @@ std::string itemsJoined(const std::vector<std::string>& items)
     return joined;
 }
 
-std::optional<EntryError> selectItem(MemoryControls& controls, FormHandlers& handlers, const FieldInfo& field,
+std::optional<EntryError> selectItem(MemoryControls& controls, EventDriver& driver, const FieldInfo& field,
                                      std::string_view text)
 {
     const ListRef list{field.control.id, field.control.index};
@@ -44,17 +44,13 @@ std::optional<EntryError> selectItem(MemoryControls& controls, FormHandlers& han
         return EntryError{std::string(field.name), quoted(text) + " is not " + what + itemsJoined(items)};
     }
     controls.setFocus(field.control);
-    handlers.gotFocus(field.control);
-    controls.setListIndex(list, static_cast<int>(it - items.begin()));
-    handlers.lostFocus(field.control);
+    driver.chooseAsStudent(list, static_cast<int>(it - items.begin()));
     return std::nullopt;
 }
 
 }  // namespace
 
-TypingPad::TypingPad() : filter_(pad_, silent_) {}
-
-std::optional<std::string> TypingPad::refusal(const FieldInfo& field, std::string_view text)
+std::optional<std::string> typingRefusal(EventDriver& driver, const FieldInfo& field, std::string_view text)
 {
     const TextBoxRef box{field.control.id, field.control.index};
     const int limit = designOf(field.control).maxLength;
@@ -62,41 +58,29 @@ std::optional<std::string> TypingPad::refusal(const FieldInfo& field, std::strin
         return quoted(text) + " is longer than the " + std::to_string(limit) + " characters " +
                std::string(field.box) + " takes";
     }
-    pad_.setText(box, "");
-    std::string typed;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const int code = static_cast<unsigned char>(text[i]);
-        if (filter_.keyPress(field.control, code) == 0) {
-            // A point refused after an earlier one: the box takes one point at most.
-            if (text[i] == '.' && typed.find('.') != std::string::npos)
-                return quoted(text) + " is not a number " + std::string(field.box) + " takes";
-            return quoted(text) + " has " + quoted(characterAt(text, i)) + ", a character " +
-                   std::string(field.box) + " does not take";
-        }
-        typed += text[i];
-        pad_.setText(box, typed);
-    }
-    return std::nullopt;
+    const auto at = driver.firstRefused(box, text);
+    if (!at) return std::nullopt;
+    // A point refused after an earlier one: the box takes one point at most.
+    if (text[*at] == '.' && text.substr(0, *at).find('.') != std::string_view::npos)
+        return quoted(text) + " is not a number " + std::string(field.box) + " takes";
+    return quoted(text) + " has " + quoted(characterAt(text, *at)) + ", a character " +
+           std::string(field.box) + " does not take";
 }
 
-std::optional<EntryError> typeInto(MemoryControls& controls, FormHandlers& handlers, TypingPad& pad,
-                                   Field field, std::string_view text)
+std::optional<EntryError> typeInto(MemoryControls& controls, EventDriver& driver, Field field,
+                                   std::string_view text)
 {
     const FieldInfo& info = fieldInfo(field);
-    if (controlKind(info.control.id) == ControlKind::List) return selectItem(controls, handlers, info, text);
+    if (controlKind(info.control.id) == ControlKind::List) return selectItem(controls, driver, info, text);
 
-    if (auto reason = pad.refusal(info, text)) return EntryError{std::string(info.name), *reason};
+    if (auto reason = typingRefusal(driver, info, text)) return EntryError{std::string(info.name), *reason};
     // The date box keeps the student in it until it holds a date.
     if (field == Field::date && !readDate(text)) {
         return EntryError{std::string(info.name), quoted(text) + " is not a date " + std::string(info.box) +
                                                       " takes (month/day/year)"};
     }
-    const TextBoxRef box{info.control.id, info.control.index};
     controls.setFocus(info.control);
-    controls.setSelectedText(box, controls.text(box));
-    controls.setText(box, text);
-    controls.setSelectedText(box, "");
-    handlers.lostFocus(info.control);
+    driver.enterAsTyped(TextBoxRef{info.control.id, info.control.index}, text);
     return std::nullopt;
 }
 

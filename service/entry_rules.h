@@ -12,35 +12,20 @@
 #include <vector>
 
 #include "core/memory_controls.h"
-#include "handlers/form_handlers.h"
+#include "handlers/event_driver.h"
 #include "service/exercise.h"
 
 namespace cambrel {
 
-// A scratch copy of the inputs on which a text is typed key by key through
-// the real key filter, with no other handler attached.
-class TypingPad {
-public:
-    TypingPad();
-    // The reason the box refuses `text`, if it does.
-    std::optional<std::string> refusal(const FieldInfo& field, std::string_view text);
-
-private:
-    class Silent : public Platform {
-    public:
-        void showMessage(std::string_view, MessageIcon) override {}
-        void beep() override {}
-        CalendarDate today() override { return {}; }
-    };
-    MemoryControls pad_;
-    Silent silent_;
-    FormHandlers filter_;
-};
+// The reason the box refuses `text` typed into it whole, when it does: the
+// text is longer than its typing limit, or its key rules refuse one of the
+// characters.
+std::optional<std::string> typingRefusal(EventDriver& driver, const FieldInfo& field, std::string_view text);
 
 // Types `text` over the whole of the field's box as one edit and leaves the
 // box, or selects the list item of that text. Nothing changes on an error.
-std::optional<EntryError> typeInto(MemoryControls& controls, FormHandlers& handlers, TypingPad& pad,
-                                   Field field, std::string_view text);
+std::optional<EntryError> typeInto(MemoryControls& controls, EventDriver& driver, Field field,
+                                   std::string_view text);
 
 struct EntryStep {
     Field field;

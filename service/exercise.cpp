@@ -58,7 +58,8 @@ int questionCount(Mode mode)
 }
 
 struct Exercise::Live {
-    explicit Live(CalendarDate today) : desktop(today), handlers(controls, desktop)
+    explicit Live(CalendarDate today)
+        : desktop(today), handlers(controls, desktop), driver(controls, handlers, desktop)
     {
         controls.onChange = [this](Control c) { handlers.change(c); };
         controls.onClick = [this](Control c) { handlers.click(c); };
@@ -69,7 +70,7 @@ struct Exercise::Live {
     MemoryControls controls;
     RecordingDesktop desktop;
     FormHandlers handlers;
-    TypingPad pad;
+    EventDriver driver;
     Mode mode = Mode::Traders;
 
     const ModeRow& row() const { return rowOf(mode); }
@@ -105,8 +106,7 @@ std::variant<Exercise, EntryError> Exercise::enter(const Scenario& scenario, Cal
 {
     auto live = std::make_unique<Live>(today);
     for (const EntryStep& step : entrySteps(scenario, scenarioOf(live->controls))) {
-        if (auto error = typeInto(live->controls, live->handlers, live->pad, step.field, step.text))
-            return *error;
+        if (auto error = typeInto(live->controls, live->driver, step.field, step.text)) return *error;
     }
     live->mode = scenario.mode;
     live->controls.selectOption(live->row().option);
@@ -142,7 +142,7 @@ Scenario Exercise::scenario() const
 
 std::optional<EntryError> Exercise::type(Field field, std::string_view text)
 {
-    return typeInto(live_->controls, live_->handlers, live_->pad, field, text);
+    return typeInto(live_->controls, live_->driver, field, text);
 }
 
 std::string Exercise::problem() const

@@ -9,7 +9,7 @@ namespace cambrel {
 
 std::optional<std::string> enterAsTyped(Form1& form, Field field, const std::string& text)
 {
-    return enterAsTyped(form.controls(), form.handlers(), field, text);
+    return enterAsTyped(form.driver(), field, text);
 }
 
 }  // namespace cambrel

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <string>
 
 #include "form_widgets.h"
 #include "handlers/form_handlers.h"
@@ -17,7 +18,6 @@
 namespace cambrel {
 namespace {
 
-constexpr int codeEnter = 13;
 constexpr int codeBackspace = 8;
 constexpr int codeEscape = 27;
 constexpr int firstPrintable = 32;
@@ -36,7 +36,7 @@ int typedCharacterCode(const QKeyEvent& event)
     switch (event.key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return codeEnter;
+            return keyCodeEnter;
         case Qt::Key_Backspace:
             return codeBackspace;
         case Qt::Key_Escape:
@@ -57,9 +57,13 @@ int typedCharacterCode(const QKeyEvent& event)
     return code < firstPrintable || code == codeDelete ? 0 : code;
 }
 
-EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, const QtPlatform& platform,
-                         QObject* parent)
-    : QObject(parent), widgets_(widgets), handlers_(handlers), platform_(platform)
+EventRouter::EventRouter(const FormWidgets& widgets, Controls& controls, FormHandlers& handlers,
+                         QtPlatform& platform, QObject* parent)
+    : QObject(parent),
+      widgets_(widgets),
+      handlers_(handlers),
+      driver_(controls, handlers, platform,
+              [&platform] { return static_cast<std::size_t>(platform.messagesShown()); })
 {
     for (const auto& [control, widget] : widgets_.all()) connectSignals(control, widget);
 }
@@ -67,7 +71,10 @@ EventRouter::EventRouter(const FormWidgets& widgets, FormHandlers& handlers, con
 EventRouter::~EventRouter()
 {
     for (const auto& [control, widget] : widgets_.all()) {
-        if (auto* box = qobject_cast<TextBox*>(widget)) box->setCharacterFilter({});
+        if (auto* box = qobject_cast<TextBox*>(widget)) {
+            box->setArrivalFilter({});
+            box->setDropRule({});
+        }
     }
 }
 
@@ -77,9 +84,17 @@ void EventRouter::connectSignals(Control c, QWidget* w)
 {
     if (auto* box = qobject_cast<QLineEdit*>(w)) {
         connect(box, &QLineEdit::textChanged, this, [this, c] { handlers_.change(c); });
-        // Pasted, dropped and committed text meets the key filter too.
+        // Pasted, dropped and committed text meets the key rules too.
         if (auto* textBox = qobject_cast<TextBox*>(w)) {
-            textBox->setCharacterFilter([this, c](int code) { return handlers_.keyPress(c, code); });
+            textBox->setDropRule([this, c, textBox] {
+                return driver_.takesDrop(TextBoxRef{c.id, c.index},
+                                         widgets_.controlOf(textBox->window()->focusWidget()));
+            });
+            textBox->setArrivalFilter([this, c](const QString& kept, const QString& arriving) {
+                const std::string taken = driver_.arrivingText(TextBoxRef{c.id, c.index}, kept.toStdString(),
+                                                               arriving.toStdString());
+                return QString::fromStdString(taken);
+            });
         }
     } else if (auto* list = qobject_cast<QComboBox*>(w)) {
         connect(list, &QComboBox::currentIndexChanged, this, [this, c] { handlers_.click(c); });
@@ -106,80 +121,65 @@ bool EventRouter::eventFilter(QObject* watched, QEvent* event)
         case QEvent::KeyPress:
             return keyPress(*control, w, static_cast<const QKeyEvent&>(*event));
         case QEvent::FocusIn:
-            focusIn(*control, w, static_cast<const QFocusEvent&>(*event));
+            focusIn(*control, static_cast<const QFocusEvent&>(*event));
             return false;
         case QEvent::FocusOut:
             focusOut(*control, static_cast<const QFocusEvent&>(*event));
             return false;
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return holdsClick(w);
+            return holdsPress(*control, w);
         default:
             return false;
     }
 }
 
-// The press gave this control the focus first. When the rule of the control
-// left showed a message, or sent the focus elsewhere (an empty or unreadable
-// date), the click must not go on to open a list, press a button or select
-// an option.
-bool EventRouter::holdsClick(QWidget* w) const
+// The press gave this control the focus first, when it takes the focus on
+// a click at all.
+bool EventRouter::holdsPress(Control c, QWidget* w) const
 {
     if ((w->focusPolicy() & Qt::ClickFocus) == 0) return false;
-    return clickAnswered_ || w->window()->focusWidget() != w;
+    return !driver_.pressGoesOn(c, widgets_.controlOf(w->window()->focusWidget()));
 }
 
 bool EventRouter::keyPress(Control c, QWidget* w, const QKeyEvent& event)
 {
     if (auto* button = qobject_cast<QPushButton*>(w)) {
-        const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
         const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-        if (!enter || modifiers != Qt::NoModifier) return false;
-        // Held down, Enter presses the button once, as Space does.
-        if (!event.isAutoRepeat()) button->click();
-        return true;
+        const bool plain = (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        switch (driver_.buttonKey({enter ? keyCodeEnter : 0, plain, event.isAutoRepeat()})) {
+            case ButtonKeyOutcome::ToolkitsOwn:
+                return false;
+            case ButtonKeyOutcome::Press:
+                button->click();
+                return true;
+            case ButtonKeyOutcome::Swallow:
+                return true;
+        }
     }
     const bool typesText = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w);
     if (!typesText) return false;
     const int code = typedCharacterCode(event);
     if (code == 0) return false;
-    if (handlers_.keyPress(c, code) == 0) return true;
-    // The typing limit applies after the key handler has accepted the key.
-    auto* box = qobject_cast<TextBox*>(w);
-    return box && code >= firstPrintable && !box->isReadOnly() && !box->hasRoomFor(event.text());
+    return driver_.typeKey(c, code) == 0;
 }
 
-void EventRouter::focusIn(Control c, QWidget* w, const QFocusEvent& event)
+void EventRouter::focusIn(Control c, const QFocusEvent& event)
 {
     if (isWindowFocusChange(event.reason())) {
-        // The window coming back to the front while a focus-loss handler
-        // runs is that handler's message box closing, not a focus move.
-        if (lostFocusDepth_ == 0) holder_ = c;
+        driver_.windowRefocused(c);
         return;
     }
-    // An option button that takes the focus becomes the selected one; the
-    // window merely coming back to the front selects nothing, nor does a
-    // click that the box left answered with a message.
-    if (auto* option = qobject_cast<QRadioButton*>(w); option && !option->isChecked() && !clickAnswered_) {
-        option->setChecked(true);
-    }
-    holder_ = c;
-    handlers_.gotFocus(c);
+    driver_.focusGained(c);
 }
 
 void EventRouter::focusOut(Control c, const QFocusEvent& event)
 {
-    if (isWindowFocusChange(event.reason()) || holder_ != c) return;
-    holder_.reset();
-    const int messagesBefore = platform_.messagesShown();
-    ++lostFocusDepth_;
-    handlers_.lostFocus(c);
-    --lostFocusDepth_;
-    if (event.reason() != Qt::MouseFocusReason || platform_.messagesShown() == messagesBefore) return;
+    if (isWindowFocusChange(event.reason())) return;
+    if (!driver_.focusLost(c, event.reason() == Qt::MouseFocusReason)) return;
     // Qt hands the focus on before it delivers the press that moved it, in
     // the same turn of the event loop: the press comes next.
-    clickAnswered_ = true;
-    QTimer::singleShot(0, this, [this] { clickAnswered_ = false; });
+    QTimer::singleShot(0, this, [this] { driver_.pressOver(); });
 }
 
 }  // namespace cambrel

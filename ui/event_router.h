@@ -2,32 +2,29 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Turns what the widgets report into the handlers' events; it holds no rule
-// of the program itself.
+// Forwards what the widgets report to the event driver (handlers/), which
+// holds the window's interaction rules; it holds no rule of its own.
 //
 //   textChanged of a text box          -> FormHandlers::change
 //   currentIndexChanged of a list,
 //   toggled(true) of an option button,
 //   clicked of a command button        -> FormHandlers::click
-//   a key that types a character       -> FormHandlers::keyPress (0 drops it)
-//   each character of a text pasted,
-//   dropped or committed into a box    -> FormHandlers::keyPress (TextBox::receive)
-//   the focus moving between controls  -> FormHandlers::lostFocus, gotFocus
-//   Enter or keypad Enter on a focused
-//   command button                     -> clicked, once, as Space gives it
+//   a key that types a character       -> EventDriver::typeKey (0 drops it)
+//   a key on a focused command button  -> EventDriver::buttonKey
+//   a text pasted, dropped or
+//   committed into a box               -> EventDriver::arrivingText (TextBox::receive)
+//   a drag over a box                  -> EventDriver::takesDrop
+//   the focus moving between controls  -> EventDriver::focusLost, focusGained
+//   a press on a control               -> EventDriver::pressGoesOn
 //
 // The focus events ignore the window losing or regaining activation, a
 // popup and the menu bar: a message box opening is no focus loss.
-//
-// A click that makes the box being left show a message is not carried out:
-// the control clicked keeps the focus it was given, but the list does not
-// open, the button is not pressed and the option button is not selected.
-// The student reads the message, sees the box's new value and clicks again.
 
 #include <QObject>
 #include <optional>
 
 #include "core/control_id.h"
+#include "handlers/event_driver.h"
 
 class QKeyEvent;
 class QFocusEvent;
@@ -35,6 +32,7 @@ class QWidget;
 
 namespace cambrel {
 
+class Controls;
 class FormHandlers;
 class FormWidgets;
 class QtPlatform;
@@ -48,10 +46,13 @@ int typedCharacterCode(const QKeyEvent& event);
 class EventRouter : public QObject {
 public:
     // platform tells which focus losses showed a message.
-    EventRouter(const FormWidgets& widgets, FormHandlers& handlers, const QtPlatform& platform,
+    EventRouter(const FormWidgets& widgets, Controls& controls, FormHandlers& handlers, QtPlatform& platform,
                 QObject* parent = nullptr);
-    // Takes the key filter back from the text boxes, which outlive it.
+    // Takes the arrival filter and the drop rule back from the text boxes,
+    // which outlive it.
     ~EventRouter() override;
+
+    EventDriver& driver() { return driver_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -59,21 +60,13 @@ protected:
 private:
     void connectSignals(Control c, QWidget* w);
     bool keyPress(Control c, QWidget* w, const QKeyEvent& event);
-    void focusIn(Control c, QWidget* w, const QFocusEvent& event);
+    void focusIn(Control c, const QFocusEvent& event);
     void focusOut(Control c, const QFocusEvent& event);
-    bool holdsClick(QWidget* w) const;
+    bool holdsPress(Control c, QWidget* w) const;
 
     const FormWidgets& widgets_;
     FormHandlers& handlers_;
-    const QtPlatform& platform_;
-    // The control that holds the focus as far as the handlers know. A
-    // widget that Qt was about to focus when a focus-loss handler moved the
-    // focus back may get a focus-out without a focus-in; it is not reported.
-    std::optional<Control> holder_;
-    int lostFocusDepth_ = 0;
-    // Set while a mouse press is on its way to the control whose focus gain
-    // made the box left show a message; cleared once that press is through.
-    bool clickAnswered_ = false;
+    EventDriver driver_;
 };
 
 }  // namespace cambrel

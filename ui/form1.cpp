@@ -59,7 +59,7 @@ Form1::Form1(DateSource today, QWidget* parent)
       controls_(widgets_),
       platform_(*this, std::move(today)),
       handlers_(controls_, platform_),
-      router_(widgets_, handlers_, platform_),
+      router_(widgets_, controls_, handlers_, platform_),
       reader_(*this, widgets_)
 {
     initResources();

@@ -12,7 +12,8 @@
 //        |
 //   FormHandlers       every rule of the program (handlers/form_handlers.h)
 //        ^
-//   EventRouter        widget signals, keys and focus -> handler events
+//   EventRouter        widget signals, keys and focus -> the event driver's
+//                      rules (handlers/event_driver.h) -> handler events
 //   QtPlatform         message boxes, beep, today's date
 //   ScreenReaderSupport what a screen reader hears (screen_reader.h)
 //
@@ -51,6 +52,8 @@ public:
     QWidget& clientArea() { return *client_; }
     Controls& controls() { return controls_; }
     FormHandlers& handlers() { return handlers_; }
+    // The window's interaction rules, for input that comes from elsewhere.
+    EventDriver& driver() { return router_.driver(); }
     CalendarDate today() { return platform_.today(); }
 
     // "Sensitivity Chart": the chart window, built on the first call.

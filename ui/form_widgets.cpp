@@ -55,7 +55,7 @@ QWidget* makeWidget(const ControlDesign& d, QWidget* parent)
         case ControlKind::Label:
             return new CaptionLabel(pixelRect(d), d.autoSize, d.rightAligned, parent);
         case ControlKind::TextBox: {
-            auto* box = new TextBox(d.maxLength, parent);
+            auto* box = new TextBox(parent);
             box->setGeometry(pixelRect(d));
             box->setAlignment((d.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
             if (d.locked) box->setReadOnly(true);

@@ -12,28 +12,13 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QSignalBlocker>
 #include <QStyle>
 #include <utility>
 
 namespace cambrel {
-namespace {
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {}
 
-// An arriving text is read this far at most: a huge clipboard cannot make
-// thousands of beeps. No box takes more than a few characters anyway.
-constexpr qsizetype longestReading = 256;
-
-}  // namespace
-
-TextBox::TextBox(int typingLimit, QWidget* parent) : QLineEdit(parent), typingLimit_(typingLimit) {}
-
-bool TextBox::hasRoomFor(const QString& typed) const
-{
-    if (typingLimit_ <= 0) return true;
-    return text().size() - selectedText().size() + typed.size() <= typingLimit_;
-}
-
-void TextBox::setCharacterFilter(CharacterFilter filter)
+void TextBox::setArrivalFilter(ArrivalFilter filter)
 {
     filter_ = std::move(filter);
 }
@@ -41,40 +26,10 @@ void TextBox::setCharacterFilter(CharacterFilter filter)
 void TextBox::receive(const QString& arriving)
 {
     if (isReadOnly() || arriving.isEmpty() || !filter_) return;
-    const QString before = text();
-    const int cursor = cursorPosition();
-    const bool hadSelection = hasSelectedText();
-    const int anchor = !hadSelection                ? cursor
-                       : cursor == selectionStart() ? selectionEnd()
-                                                    : selectionStart();
-
-    // The walk edits the box with its signals blocked, so that the filter
-    // reads the text as typing would have left it; then the box is put back
-    // as it was.
-    QString taken;
-    {
-        const QSignalBlocker quiet(this);
-        if (hadSelection) del();
-        for (const QChar ch : arriving.left(longestReading)) {
-            if (!ch.isPrint()) continue;
-            if (!hasRoomFor(QString(ch))) break;
-            const int received = filter_(ch.unicode());
-            if (received == 0) continue;
-            const QString typed(QChar(static_cast<char16_t>(received)));
-            if (!hasRoomFor(typed)) break;
-            insert(typed);
-            taken += typed;
-        }
-        if (hadSelection || !taken.isEmpty()) {
-            setText(before);
-            if (hadSelection) {
-                setSelection(anchor, cursor - anchor);
-            } else {
-                setCursorPosition(cursor);
-            }
-        }
-    }
+    QString kept = text();
+    if (hasSelectedText()) kept.remove(selectionStart(), selectedText().size());
     // One edit: the selection replaced by everything taken, one change.
+    const QString taken = filter_(kept, arriving);
     if (!taken.isEmpty()) insert(taken);
 }
 
@@ -139,9 +94,14 @@ void TextBox::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
+void TextBox::setDropRule(std::function<bool()> takesDrops)
+{
+    dropRule_ = std::move(takesDrops);
+}
+
 bool TextBox::takesDrops() const
 {
-    return !isReadOnly() && window()->focusWidget() == this;
+    return dropRule_ && dropRule_();
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* event)

@@ -14,65 +14,12 @@
 namespace cambrel::web {
 namespace {
 
-constexpr int firstPrintable = 32;
-// An arriving text is read this far at most: a huge clipboard cannot make
-// thousands of beeps. No box takes more than a few characters anyway.
-constexpr std::size_t longestReading = 256;
-
 std::string withLineFeeds(std::string text)
 {
     for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) {
         text.erase(at, 1);
     }
     return text;
-}
-
-// The code points of a UTF-8 text; a broken sequence reads as U+FFFD.
-std::vector<char32_t> codePoints(std::string_view text, std::size_t most)
-{
-    std::vector<char32_t> points;
-    for (std::size_t i = 0; i < text.size() && points.size() < most;) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-            points.push_back(U'\uFFFD');
-            ++i;
-            continue;
-        }
-        char32_t cp = length == 1 ? lead : lead & (0x7F >> length);
-        for (int k = 1; k < length; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        points.push_back(cp);
-        i += static_cast<std::size_t>(length);
-    }
-    return points;
-}
-
-std::string utf8(char32_t cp)
-{
-    std::string out;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
-// Line breaks, tabs and other control characters are layout of a pasted
-// text, not typing.
-bool isPrintable(char32_t cp)
-{
-    return cp >= firstPrintable && !(cp >= 0x7F && cp < 0xA0);
 }
 
 TextBoxRef asTextBox(Control c)
@@ -94,7 +41,10 @@ std::string sentenceOf(const Controls& c, const AnswerBlock& block)
 
 }  // namespace
 
-Page::Page(PagePlatform::DateSource today) : platform_(std::move(today)), handlers_(controls_, platform_)
+Page::Page(PagePlatform::DateSource today)
+    : platform_(std::move(today)),
+      handlers_(controls_, platform_),
+      driver_(controls_, handlers_, platform_, [this] { return platform_.messagesWaiting(); })
 {
     for (const ControlDesign& d : formDesign()) byName_.emplace(objectName(d.control), d.control);
     controls_.onChange = [this](Control c) { handlers_.change(c); };
@@ -118,31 +68,12 @@ std::optional<Control> Page::find(const std::string& name) const
 
 void Page::moveFocus(Control to, bool byPointer)
 {
-    // A focus-loss handler that moves the focus decides where it ends up.
-    if (leaving_) {
-        redirect_ = to;
-        return;
-    }
-    const Control from = controls_.focus();
-    if (to == from) return;
-    leaving_ = true;
-    redirect_.reset();
-    const std::size_t messagesBefore = platform_.messagesWaiting();
-    handlers_.lostFocus(from);
-    leaving_ = false;
-    clickAnswered_ = byPointer && platform_.messagesWaiting() > messagesBefore;
-    if (redirect_) to = *std::exchange(redirect_, std::nullopt);
-    controls_.takeFocus(to);
-    if ((to.id == ControlId::optTraders || to.id == ControlId::optTreasurers) && !clickAnswered_) {
-        const OptionRef option{to.id, to.index};
-        if (!controls_.isSelected(option)) controls_.selectOption(option);
-    }
-    handlers_.gotFocus(to);
+    driver_.moveFocus(controls_.focus(), to, byPointer, [this](Control c) { controls_.takeFocus(c); });
 }
 
 void Page::focusMoved(const std::string& name, bool byPointer)
 {
-    clickAnswered_ = false;
+    driver_.pressOver();
     if (auto c = find(name)) moveFocus(*c, byPointer);
 }
 
@@ -152,11 +83,10 @@ void Page::click(const std::string& name)
     if (!c) return;
     const ControlKind kind = controlKind(c->id);
     if (kind != ControlKind::Option && kind != ControlKind::Button) return;
-    // The press gave this control the focus first; when the rule of the
-    // control left answered it with a message, or sent the focus elsewhere,
-    // the click does not go on.
-    const bool answered = std::exchange(clickAnswered_, false);
-    const bool goesOn = !answered && controls_.focus() == *c && controls_.isShown(*c);
+    // The press gave this control the focus first; a hidden control takes
+    // no press.
+    const bool goesOn = driver_.pressGoesOn(*c, controls_.focus()) && controls_.isShown(*c);
+    driver_.pressOver();
     if (kind == ControlKind::Option) {
         // The browser may have ticked the option on its own: the page
         // redraws both.
@@ -241,7 +171,7 @@ std::vector<std::string> Page::announcementAfter(Control button) const
 void Page::messageClosed()
 {
     // The press a message answered is over once its box is closed.
-    clickAnswered_ = false;
+    driver_.pressOver();
 }
 
 void Page::chooseItem(const std::string& name, int index)
@@ -250,40 +180,44 @@ void Page::chooseItem(const std::string& name, int index)
     if (!c || controlKind(c->id) != ControlKind::List) return;
     const ListRef list{c->id, c->index};
     controls_.markChanged(list);
-    if (std::exchange(clickAnswered_, false)) return;
+    const bool goesOn = driver_.pressGoesOn(*c, controls_.focus());
+    driver_.pressOver();
     const int count = static_cast<int>(controls_.listItems(list).size());
-    if (controls_.focus() != *c || index < -1 || index >= count) return;
+    if (!goesOn || index < -1 || index >= count) return;
     controls_.setListIndex(list, index);
 }
 
-bool Page::hasRoom(TextBoxRef box, std::size_t textLength) const
+// The browser's selection, as offsets into the box's text, within it.
+std::pair<std::size_t, std::size_t> Page::selectionIn(const std::string& text, int start, int end)
 {
-    const int limit = designOf(box).maxLength;
-    return limit <= 0 || textLength <= static_cast<std::size_t>(limit);
+    const auto from = std::min(static_cast<std::size_t>(std::max(start, 0)), text.size());
+    return {from, std::clamp(static_cast<std::size_t>(std::max(end, 0)), from, text.size())};
 }
 
 int Page::typeKey(const std::string& name, int code, int selectionStart, int selectionEnd)
 {
-    clickAnswered_ = false;
+    driver_.pressOver();
     const auto c = find(name);
     if (!c) return code;
-    const ControlKind kind = controlKind(c->id);
-    if (kind != ControlKind::TextBox) return kind == ControlKind::List ? handlers_.keyPress(*c, code) : code;
-    const TextBoxRef box = asTextBox(*c);
-    const std::string text = controls_.text(box);
-    const auto start = std::min(static_cast<std::size_t>(std::max(selectionStart, 0)), text.size());
-    const auto end = std::clamp(static_cast<std::size_t>(std::max(selectionEnd, 0)), start, text.size());
-    controls_.setSelectedText(box, text.substr(start, end - start));
-    const int received = handlers_.keyPress(*c, code);
-    // The typing limit applies after the key handler has taken the key.
-    if (received >= firstPrintable && !hasRoom(box, text.size() - (end - start) + utf8(received).size()))
-        return 0;
-    return received;
+    if (controlKind(c->id) == ControlKind::TextBox) {
+        const TextBoxRef box = asTextBox(*c);
+        const std::string text = controls_.text(box);
+        const auto [start, end] = selectionIn(text, selectionStart, selectionEnd);
+        controls_.setSelectedText(box, text.substr(start, end - start));
+    }
+    return driver_.typeKey(*c, code);
+}
+
+bool Page::buttonKey(const std::string& name, int code, bool plain, bool autoRepeat)
+{
+    const auto c = find(name);
+    if (!c || controlKind(c->id) != ControlKind::Button) return true;
+    return driver_.buttonKey({code, plain, autoRepeat}) != ButtonKeyOutcome::Swallow;
 }
 
 void Page::edited(const std::string& name, const std::string& text)
 {
-    clickAnswered_ = false;
+    driver_.pressOver();
     const auto c = find(name);
     if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return;
     controls_.setText(asTextBox(*c), text);
@@ -293,36 +227,26 @@ void Page::edited(const std::string& name, const std::string& text)
 
 int Page::receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd)
 {
-    clickAnswered_ = false;
+    driver_.pressOver();
     const auto c = find(name);
     if (!c || controlKind(c->id) != ControlKind::TextBox || designOf(*c).locked) return -1;
     const TextBoxRef box = asTextBox(*c);
     const std::string before = controls_.text(box);
-    const auto start = std::min(static_cast<std::size_t>(std::max(selectionStart, 0)), before.size());
-    const auto end = std::clamp(static_cast<std::size_t>(std::max(selectionEnd, 0)), start, before.size());
-
-    // Each character meets the key rules with the box as typing would have
-    // left it: the selection removed, the characters taken so far in place.
-    std::string current = before.substr(0, start) + before.substr(end);
-    std::string taken;
-    for (char32_t cp : codePoints(arriving, longestReading)) {
-        if (!isPrintable(cp)) continue;
-        if (!hasRoom(box, current.size() + 1)) break;
-        controls_.setTextQuietly(box, current);
-        controls_.setSelectedText(box, "");
-        const int received = handlers_.keyPress(*c, static_cast<int>(cp));
-        if (received == 0) continue;
-        const std::string typed = utf8(static_cast<char32_t>(received));
-        if (!hasRoom(box, current.size() + typed.size())) break;
-        current.insert(start + taken.size(), typed);
-        taken += typed;
-    }
-    controls_.setTextQuietly(box, before);
+    const auto [start, end] = selectionIn(before, selectionStart, selectionEnd);
+    const std::string taken =
+        driver_.arrivingText(box, before.substr(0, start) + before.substr(end), arriving);
     controls_.markChanged(box);
     if (taken.empty()) return -1;
     // One edit: the selection replaced by everything taken, one change.
     controls_.setText(box, before.substr(0, start) + taken + before.substr(end));
     return static_cast<int>(start + taken.size());
+}
+
+bool Page::takesDrop(const std::string& name) const
+{
+    const auto c = find(name);
+    return c && controlKind(c->id) == ControlKind::TextBox &&
+           driver_.takesDrop(asTextBox(*c), controls_.focus());
 }
 
 ControlState Page::stateOf(Control c) const

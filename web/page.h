@@ -6,24 +6,25 @@
 // the events it forwards.
 //
 //   DOM event (focusin, click, change, keydown, beforeinput, input)
-//       --> Page::focusMoved / click / chooseItem / typeKey / edited / receive
+//       --> Page::focusMoved / click / chooseItem / typeKey / buttonKey /
+//           edited / receive
+//       --> EventDriver (the window's interaction rules, handlers/)
 //       --> FormHandlers, on PageControls (the in-memory controls)
 //   Page::takeUpdate --> what changed, the focus, queued messages and beeps
 //       --> the page mirrors it into the DOM (page.js)
 //
-// The focus rules of the window live here, where the desktop has them from
-// its toolkit: the focus-loss handler of the control left runs before the
-// focus-gain handler of the control reached, a focus-loss handler may send
-// the focus elsewhere, and an option button that takes the focus becomes
-// the selected one.
+// The page keeps the focus in its model, where the desktop has it from its
+// toolkit; the driver decides where it goes.
 
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/figure_fit.h"
 #include "core/form_design.h"
+#include "handlers/event_driver.h"
 #include "handlers/form_handlers.h"
 #include "page_controls.h"
 #include "page_platform.h"
@@ -96,6 +97,9 @@ public:
     // else the character's code), with the box's selection; returns the code
     // the input receives, 0 when it is refused.
     int typeKey(const std::string& name, int code, int selectionStart, int selectionEnd);
+    // A key pressed on a focused command button (13 Enter, keypad Enter
+    // too); returns false when the browser must not press the button.
+    bool buttonKey(const std::string& name, int code, bool plain, bool autoRepeat);
     // The browser edited a text box (a typed key the rules took, a deletion).
     void edited(const std::string& name, const std::string& text);
     // Text arriving without typing (paste, drop, an input method's commit),
@@ -104,6 +108,8 @@ public:
     // replaces the selection. Returns the caret after it, -1 when nothing
     // was taken and the box is unchanged.
     int receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd);
+    // Whether a text dropped onto this control may go in.
+    bool takesDrop(const std::string& name) const;
 
     PageUpdate takeUpdate();
 
@@ -117,16 +123,16 @@ public:
     std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const;
 
     const PageControls& controls() const { return controls_; }
-    // The window's own controls and handlers, for the page's other windows
-    // (the chart types into the window's boxes through them).
-    PageControls& controls() { return controls_; }
+    // For the page's other windows: the window's rebuilds, and its driver
+    // (the chart types into the window's boxes through it).
     FormHandlers& handlers() { return handlers_; }
+    EventDriver& driver() { return driver_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }
 
 private:
     std::optional<Control> find(const std::string& name) const;
     void moveFocus(Control to, bool byPointer = false);
-    bool hasRoom(TextBoxRef box, std::size_t textLength) const;
+    static std::pair<std::size_t, std::size_t> selectionIn(const std::string& text, int start, int end);
     ControlState stateOf(Control c) const;
     // The control the toolkit's focus chain reaches next from `from`: the
     // tab order, wrapping, passing over what is hidden, disabled, no tab
@@ -139,10 +145,8 @@ private:
     PageControls controls_;
     PagePlatform platform_;
     FormHandlers handlers_;
+    EventDriver driver_;
     std::map<std::string, Control, std::less<>> byName_;
-    bool leaving_ = false;  // a focus-loss handler is running
-    std::optional<Control> redirect_;
-    bool clickAnswered_ = false;  // the last press was answered with a message
     std::vector<std::string> announcement_;
 };
 

@@ -286,10 +286,12 @@
 
   clientArea.addEventListener('keydown', (e) => {
     const el = e.target;
-    // Enter presses a focused button once, as Space does: not when held
-    // down, not with a modifier.
-    if (el instanceof HTMLButtonElement && e.key === 'Enter') {
-      if (e.repeat || e.shiftKey || e.ctrlKey || e.altKey || e.metaKey) e.preventDefault();
+    // A key on a focused button: the program says whether the browser's
+    // own press goes on.
+    if (el instanceof HTMLButtonElement) {
+      const plain = !(e.shiftKey || e.ctrlKey || e.altKey || e.metaKey);
+      const code = e.key === 'Enter' ? 13 : 0;
+      if (code !== 0 && !forward(() => page.buttonKey(el.id, code, plain, e.repeat))) e.preventDefault();
       return;
     }
     if (!isTextBox(el) && !(el instanceof HTMLSelectElement)) return;
@@ -351,10 +353,9 @@
     el.setSelectionRange(caret >= 0 ? caret : before.start, caret >= 0 ? caret : before.end);
   });
 
-  // Only the box being edited takes a drop: a drop elsewhere would change a
-  // box without the student entering and leaving it.
+  // The program says which box takes a drop.
   clientArea.addEventListener('drop', (e) => {
-    if (!isTextBox(e.target) || e.target !== document.activeElement) e.preventDefault();
+    if (!page || !isTextBox(e.target) || !page.takesDrop(e.target.id)) e.preventDefault();
   });
 
   // --- Menus -------------------------------------------------------------------

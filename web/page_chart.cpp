@@ -10,7 +10,7 @@ namespace cambrel::web {
 
 PageChart::PageChart(Page& page, CalendarDate today)
     : page_(page), chart_(today, [&page](Field field, const std::string& text) {
-          return enterAsTyped(page.controls(), page.handlers(), field, text);
+          return enterAsTyped(page.driver(), field, text);
       })
 {
     chart_.setListener([this](unsigned changes) { changes_ |= changes; });

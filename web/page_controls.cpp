@@ -77,11 +77,4 @@ void PageControls::setFocus(Control c)
     }
 }
 
-void PageControls::setTextQuietly(TextBoxRef box, std::string_view text)
-{
-    auto change = std::exchange(onChange, nullptr);
-    MemoryControls::setText(box, text);
-    onChange = std::move(change);
-}
-
 }  // namespace cambrel::web

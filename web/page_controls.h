@@ -4,7 +4,7 @@
 
 // The page's model: the in-memory controls, which keep the window's event
 // rules, plus a record of which controls changed since the page last drew
-// them, and a hook that hands every focus move to the page's focus rules.
+// them, and a hook that hands every focus move to the event driver.
 
 #include <functional>
 #include <set>
@@ -32,10 +32,6 @@ public:
 
     // Records where the focus now is, running nothing.
     void takeFocus(Control c) { MemoryControls::setFocus(c); }
-
-    // Sets a text without running its Change handler: for reading a text
-    // as typing would leave it.
-    void setTextQuietly(TextBoxRef box, std::string_view text);
 
     // The controls changed since the last call, each once.
     std::set<Control> takeChanged();
