@@ -145,6 +145,14 @@ std::optional<EntryError> Exercise::type(Field field, std::string_view text)
     return typeInto(live_->controls, live_->driver, field, text);
 }
 
+std::optional<EntryError> Exercise::refusal(Field field, std::string_view text)
+{
+    const FieldInfo& info = fieldInfo(field);
+    if (auto reason = typingRefusal(live_->driver, info, text))
+        return EntryError{std::string(info.name), *reason};
+    return std::nullopt;
+}
+
 std::string Exercise::problem() const
 {
     return withPlainLineBreaks(live_->controls.caption(live_->row().problem));

@@ -106,6 +106,9 @@ public:
     // runs; a list gets the item of that text. On an error the box keeps
     // what it held. Messages the rules show are added to entered().messages.
     std::optional<EntryError> type(Field field, std::string_view text);
+    // Why the box would refuse `text` typed into it, without typing it:
+    // its typing limit or a character its key rules refuse.
+    std::optional<EntryError> refusal(Field field, std::string_view text);
 
     // The problem statement, "\n" for line breaks.
     std::string problem() const;

@@ -75,16 +75,6 @@ std::optional<EntryError> sweepEach(const Scenario& scenario, CalendarDate today
     auto texts = pointTexts(request);
     if (auto* error = std::get_if<EntryError>(&texts)) return *error;
     const auto& pointList = std::get<std::vector<PointText>>(texts);
-    // Every text through the box's key filter first, so that a refusal
-    // comes before the first point is handed on.
-    if (controlKind(field.control.id) != ControlKind::List) {
-        TypingPad pad;
-        for (const PointText& point : pointList) {
-            if (auto reason = pad.refusal(field, point.text))
-                return EntryError{std::string(field.name), *reason};
-        }
-    }
-
     // One exercise per mode, entered once; per point only the swept box changes.
     const std::vector<Mode> modes = request.modes.empty() ? std::vector<Mode>{scenario.mode} : request.modes;
     std::vector<Exercise> exercises;
@@ -94,6 +84,13 @@ std::optional<EntryError> sweepEach(const Scenario& scenario, CalendarDate today
         auto entered = Exercise::enter(start, today);
         if (auto* error = std::get_if<EntryError>(&entered)) return *error;
         exercises.push_back(std::move(std::get<Exercise>(entered)));
+    }
+    // Every text through the box's key filter first, so that a refusal
+    // comes before the first point is handed on.
+    if (controlKind(field.control.id) != ControlKind::List) {
+        for (const PointText& point : pointList) {
+            if (auto error = exercises.front().refusal(request.parameter, point.text)) return *error;
+        }
     }
     SweepPoint point;
     for (const PointText& text : pointList) {
