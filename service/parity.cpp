@@ -189,4 +189,10 @@ std::vector<std::string> parityLines(const Parity& p)
     return lines;
 }
 
+std::string paritySummary(const Parity& p)
+{
+    return "Parity forward rate " + rateText(p.parityForward) + "; covered arbitrage " +
+           (p.pays ? "pays." : "does not pay.");
+}
+
 }  // namespace cambrel

@@ -68,6 +68,10 @@ std::variant<Parity, EntryError> parityOf(const Scenario& scenario);
 // amounts and the profit, or how far the forward would have to move.
 std::vector<std::string> parityLines(const Parity& parity);
 
+// The panel in one short sentence, said when it changes: "Parity forward
+// rate 0.4939; covered arbitrage pays."
+std::string paritySummary(const Parity& parity);
+
 // The short line under the panel.
 extern const std::string_view parityPrecisionNote;
 

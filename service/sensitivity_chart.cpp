@@ -158,6 +158,9 @@ unsigned SensitivityChart::redraw()
                                  ? joinedLines(parityLines(std::get<Parity>(parity)))
                                  : "No parity check: " + std::get<EntryError>(parity).reason + ".";
     if (parityText != parity_) {
+        paritySummary_ = std::holds_alternative<Parity>(parity)
+                             ? cambrel::paritySummary(std::get<Parity>(parity))
+                             : parityText;
         parity_ = std::move(parityText);
         changes |= ParityText;
     }

@@ -66,6 +66,9 @@ public:
     const std::string& message() const { return message_; }
     const std::string& pointer() const { return pointer_; }
     const std::string& parityText() const { return parity_; }
+    // The parity panel in one sentence, for a screen reader: its verdict,
+    // or why there is no check. It changes only with the parity text.
+    const std::string& paritySummary() const { return paritySummary_; }
     // The text alternative, one sentence a line; empty with no chart.
     std::string textAlternative() const;
     // The boxes the chart follows, after the window's rules.
@@ -96,6 +99,7 @@ private:
     bool messageIsFollowFailure_ = false;
     std::string pointer_;
     std::string parity_;
+    std::string paritySummary_;
 };
 
 // The text the chart writes into the box for a value: the nearest of the

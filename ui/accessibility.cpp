@@ -3,6 +3,7 @@
 #include "accessibility.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -69,7 +70,8 @@ void labelInputs(const FormWidgets& widgets)
     for (const ControlDesign& d : formDesign()) {
         QWidget* w = widgets.widget(d.control);
         if (!w) continue;
-        if (d.kind == ControlKind::List) markAsFormList(*w);
+        if (auto* list = qobject_cast<QComboBox*>(w); list && d.kind == ControlKind::List)
+            reportNewItems(*list);
         const bool emptyBox = d.kind == ControlKind::Label && d.border && d.caption.empty();
         if (d.kind == ControlKind::Line || d.kind == ControlKind::Rectangle || emptyBox) markAsDrawing(*w);
     }

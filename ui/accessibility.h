@@ -29,8 +29,8 @@ class FormWidgets;
 // Makes every input the buddy of its caption label, and gives the two
 // deposit-rate boxes the heading above them as their description and the
 // payment-days list the due date that follows from it («due 7/24/97»).
-// Marks the lists and the drawings for the interfaces of
-// accessible_factory.h. Call once, after the widgets exist.
+// Has the lists report a new item, and marks the drawings for the
+// interfaces of accessible_factory.h. Call once, after the widgets exist.
 void labelInputs(const FormWidgets& widgets);
 
 // After the caption of `changed` was set: tells a running screen reader

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -74,7 +75,7 @@ void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)
 
 QString AccessibleTextBox::text(QAccessible::Text t) const
 {
-    if (t == QAccessible::Value) return box()->text();
+    if (t == QAccessible::Value) return lineText();
     return QAccessibleWidget::text(t);
 }
 
@@ -92,7 +93,8 @@ QAccessible::State AccessibleTextBox::state() const
 
 QString AccessibleTextBox::lineText() const
 {
-    return box()->text();
+    // A box that hides what is typed is read as it is drawn.
+    return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText();
 }
 
 void AccessibleTextBox::selection(int selectionIndex, int* startOffset, int* endOffset) const
@@ -137,12 +139,12 @@ void AccessibleTextBox::setCursorPosition(int position)
 
 QRect AccessibleTextBox::characterRect(int offset) const
 {
-    return characterBox(*box(), textField(*box()), box()->alignment(), box()->text(), offset);
+    return characterBox(*box(), textField(*box()), box()->alignment(), lineText(), offset);
 }
 
 int AccessibleTextBox::offsetAtPoint(const QPoint& point) const
 {
-    return offsetAt(*box(), textField(*box()), box()->alignment(), box()->text(), point);
+    return offsetAt(*box(), textField(*box()), box()->alignment(), lineText(), point);
 }
 
 AccessibleList::AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -217,6 +219,50 @@ QRect AccessibleList::characterRect(int offset) const
 int AccessibleList::offsetAtPoint(const QPoint& point) const
 {
     return offsetAt(*list(), textField(*list()), Qt::AlignLeft, list()->currentText(), point);
+}
+
+AccessibleReadOnlyLines::AccessibleReadOnlyLines(QLabel* label)
+    : QAccessibleWidget(label, QAccessible::EditableText)
+{
+}
+
+QLabel* AccessibleReadOnlyLines::label() const
+{
+    return static_cast<QLabel*>(widget());
+}
+
+void* AccessibleReadOnlyLines::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+QString AccessibleReadOnlyLines::text(QAccessible::Text t) const
+{
+    if (t == QAccessible::Value) return lineText();
+    return QAccessibleWidget::text(t);
+}
+
+QAccessible::State AccessibleReadOnlyLines::state() const
+{
+    QAccessible::State s = QAccessibleWidget::state();
+    s.readOnly = true;
+    s.editable = false;
+    s.multiLine = false;
+    s.selectableText = true;
+    return s;
+}
+
+QString AccessibleReadOnlyLines::lineText() const
+{
+    return label()->text().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' '));
+}
+
+QRect AccessibleReadOnlyLines::characterRect(int offset) const
+{
+    // Read as one line, the whole panel is where each of its characters is.
+    if (offset < 0 || offset >= characterCount()) return {};
+    return QRect(label()->mapToGlobal(QPoint(0, 0)), label()->size());
 }
 
 }  // namespace cambrel

@@ -11,6 +11,9 @@
 //              so that a reader that asks a combo box for the text it shows
 //              (Orca 43 does, having no selection interface from Qt 6.4)
 //              hears it; the open list is its one child, as with Qt
+//   read-only lines  a label of several lines as one read-only text, the
+//              lines one after the other, so that a reader says them all
+//              when the label takes the focus
 //
 // Both keep Qt's widget behaviour for names, descriptions, relations,
 // states and actions.
@@ -20,6 +23,7 @@
 #include "accessible_text.h"
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 
 namespace cambrel {
@@ -75,6 +79,31 @@ public:
 
 private:
     QComboBox* list() const;
+};
+
+class AccessibleReadOnlyLines : public QAccessibleWidget, public LineTextInterface {
+public:
+    explicit AccessibleReadOnlyLines(QLabel* label);
+
+    void* interface_cast(QAccessible::InterfaceType type) override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+
+    QString lineText() const override;
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QRect characterRect(int offset) const override;
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+
+    using LineTextInterface::text;
+
+private:
+    QLabel* label() const;
 };
 
 }  // namespace cambrel

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleObject>
+#include <QApplication>
 #include <QPointer>
 #include <QWidget>
 
@@ -23,10 +24,13 @@ class AnnouncerInterface : public QAccessibleObject {
 public:
     explicit AnnouncerInterface(Announcer* announcer) : QAccessibleObject(announcer), announcer_(announcer) {}
 
-    QWindow* window() const override { return announcer_ ? announcer_->window().windowHandle() : nullptr; }
+    QWindow* window() const override
+    {
+        return announcer_ ? announcer_->speakingWindow().windowHandle() : nullptr;
+    }
     QAccessibleInterface* parent() const override
     {
-        return announcer_ ? QAccessible::queryAccessibleInterface(&announcer_->window()) : nullptr;
+        return announcer_ ? QAccessible::queryAccessibleInterface(&announcer_->speakingWindow()) : nullptr;
     }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
@@ -69,6 +73,11 @@ void Announcer::announce(const QStringList& pieces)
         QAccessible::updateAccessibility(&hidden);
     }
     text_ = sentences.join(QLatin1Char(' '));
+    // Another of the program's windows in front, not a dialog or a message
+    // box on its way out.
+    QWidget* active = QApplication::activeWindow();
+    const bool behind = active && active != &window_ && active->windowType() == Qt::Window;
+    speaking_ = behind ? active : &window_;
     QAccessibleEvent named(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&named);
     QAccessibleEvent shown(this, QAccessible::ObjectShow);

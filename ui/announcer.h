@@ -11,8 +11,15 @@
 // window's tree; announcing makes it report "showing", which a screen
 // reader speaks (Orca 43 speaks a notification that shows and keeps it in
 // its list of notifications).
+//
+// A reader speaks for the active window only (Orca 43 drops the rest "not
+// for active window"): what a window behind announces (the chart's parity
+// while the student types in the main window) is told as the window's in
+// front, when that is another main window of the program (a dialog or a
+// message box is never made to say it).
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -36,9 +43,12 @@ public:
     // What the screen reader is told now: the last announcement.
     QString text() const { return text_; }
     QWidget& window() const { return window_; }
+    // The window the last announcement is told in: the active one then.
+    QWidget& speakingWindow() const { return speaking_ ? *speaking_ : window_; }
 
 private:
     QWidget& window_;
+    QPointer<QWidget> speaking_;
     QString text_;
 };
 

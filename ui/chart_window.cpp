@@ -22,11 +22,15 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "box_entry.h"
 #include "chart_export.h"
 #include "chart_plot.h"
@@ -46,6 +50,10 @@ QString title()
     return QStringLiteral("Cambrel");
 }
 
+// How long the parity panel stays the same before its change is said: the
+// figures change with every keystroke, the sentence once the typing rests.
+constexpr int paritySettleMs = 700;
+
 // The label in front of an input names it for a screen reader too.
 QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
 {
@@ -61,6 +69,8 @@ QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
 // each time its size is asked, which its scroll area does on every change.
 class GrowingLinesLabel : public QLabel {
 public:
+    GrowingLinesLabel() { markAsReadOnlyLines(*this); }
+
     QSize sizeHint() const override
     {
         grow();
@@ -69,6 +79,18 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    // Reached by Tab, it shows where the focus is.
+    void paintEvent(QPaintEvent* event) override
+    {
+        QLabel::paintEvent(event);
+        if (!hasFocus()) return;
+        QStylePainter painter(this);
+        QStyleOptionFocusRect option;
+        option.initFrom(this);
+        option.rect = contentsRect().adjusted(2, 2, -2, -2);
+        painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    }
+
     void changeEvent(QEvent* event) override
     {
         if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
@@ -110,6 +132,9 @@ ChartWindow::ChartWindow(Form1& form)
     chart_.setListener([this](unsigned changes) { draw(changes); });
     form_.handlers().addRebuildListener([this] { follow(); });
     follow();
+    paritySettled_.setSingleShot(true);
+    paritySettled_.setInterval(paritySettleMs);
+    connect(&paritySettled_, &QTimer::timeout, this, [this] { announceParity(); });
 }
 
 ChartWindow::~ChartWindow() = default;
@@ -173,6 +198,10 @@ void ChartWindow::buildControls()
     lblParity_->setTextFormat(Qt::PlainText);
     lblParity_->setFrameShape(QFrame::Box);
     lblParity_->setMargin(6);
+    // A read-only text of its own, after the plot in the Tab order.
+    lblParity_->setFocusPolicy(Qt::TabFocus);
+    lblParity_->setAccessibleName(QStringLiteral("Interest-rate parity"));
+    announcer_ = new Announcer(*this);
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
 
@@ -203,6 +232,7 @@ void ChartWindow::buildControls()
     parityArea_->setFrameShape(QFrame::NoFrame);
     parityArea_->setWidgetResizable(true);
     parityArea_->setWidget(lblParity_);
+    parityArea_->setFocusPolicy(Qt::NoFocus);
     layout->addWidget(parityArea_);
     layout->addWidget(lblParityNote_);
 
@@ -226,6 +256,8 @@ void ChartWindow::buildControls()
     connect(copy, &QShortcut::activated, this, [this] { copyTable(); });
     plot_->onHover = [this](std::size_t point) { chart_.hover(point); };
     plot_->onClick = [this](double value) { setInputFromChart(value); };
+    setTabOrder(table_, lblParity_);
+    reportNewItems(*cboParameter_);
 }
 
 void ChartWindow::open()
@@ -283,6 +315,16 @@ void ChartWindow::draw(unsigned changes)
         // The area grows to a longer text once, and then keeps its height.
         const int height = lblParity_->sizeHint().height();
         if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
+        const QString summary = qs(chart_.paritySummary());
+        if (summary != paritySaid_) {
+            // The first panel is the one the window opens with: nothing to tell.
+            if (paritySaid_.isNull()) {
+                paritySaid_ = summary;
+            } else {
+                paritySummary_ = summary;
+                paritySettled_.start();
+            }
+        }
     }
     if (changes & SensitivityChart::Message) lblMessage_->setText(qs(chart_.message()));
     if (changes & SensitivityChart::Pointer) lblPointer_->setText(qs(chart_.pointer()));
@@ -295,12 +337,24 @@ void ChartWindow::draw(unsigned changes)
         lblChartText_->setText(sentences);
         plot_->setAccessibleDescription(sentences);
         if (const ChartData* data = chart_.data()) {
+            const QString rangeOf = qs(data->parameterName);
+            for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
+                if (box->accessibleDescription() != rangeOf) box->setAccessibleDescription(rangeOf);
+            }
             plot_->draw(*data);
             if (chkShowTable_->isChecked()) fillTable();
         } else {
             table_->clear();
         }
     }
+}
+
+// Said once the panel has rested, and only when it tells something new.
+void ChartWindow::announceParity()
+{
+    if (paritySummary_ == paritySaid_) return;
+    paritySaid_ = paritySummary_;
+    announcer_->announce({paritySaid_});
 }
 
 QString ChartWindow::textAlternative() const

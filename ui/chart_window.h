@@ -11,13 +11,15 @@
 //        |               SensitivityChart (service): the state and rules
 //        |                          |  changes
 //        |                          v
-//        |               ChartPlot, the table, the labels: drawn only
+//        |               ChartPlot, the table, the labels: drawn only;
+//        |               the parity summary said once it settles
 //        v
 //   a click on the plot --> SensitivityChart --> enterAsTyped: the box's
 //                           own rules, as typed
 //
 // Built the first time "Sensitivity Chart" is chosen, never at start-up.
 
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -34,6 +36,7 @@ class QTableWidget;
 
 namespace cambrel {
 
+class Announcer;
 class ChartPlot;
 class Form1;
 
@@ -69,6 +72,7 @@ private:
     void copyTable();
     void saveImage();
     void placeBesideMainWindow();
+    void announceParity();
 
     Form1& form_;
     SensitivityChart chart_;
@@ -92,6 +96,11 @@ private:
     QLabel* lblParity_;
     QScrollArea* parityArea_;
     QLabel* lblParityNote_;
+    // The parity panel's change is said in one sentence once it settles.
+    Announcer* announcer_;
+    QTimer paritySettled_;
+    QString paritySummary_;
+    QString paritySaid_;
 };
 
 }  // namespace cambrel

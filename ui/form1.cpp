@@ -60,7 +60,7 @@ Form1::Form1(DateSource today, QWidget* parent)
       platform_(*this, std::move(today)),
       handlers_(controls_, platform_),
       router_(widgets_, controls_, handlers_, platform_),
-      reader_(*this, widgets_)
+      reader_(*this, widgets_, platform_)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));

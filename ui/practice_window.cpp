@@ -3,13 +3,13 @@
 #include "practice_window.h"
 
 #include <QAbstractButton>
-#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -17,9 +17,11 @@
 #include <QRandomGenerator>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "announcer.h"
 #include "chart_window.h"
 #include "core/due_date.h"
 #include "form1.h"
@@ -38,6 +40,12 @@ const QString solutionOfferText = QStringLiteral("Show Solution shows the worked
 
 constexpr int windowWidth = 400;
 constexpr int answerBoxWidth = 140;
+// The feedback's room, in lines: two verdicts and the offer of the solution
+// fit; a longer one scrolls, and the window keeps its size.
+constexpr int feedbackLines = 7;
+// How long New Exercise waits before it says the new exercise: a reader
+// says the windows coming and going and the box taking the focus first.
+constexpr int entrySettleMs = 600;
 // Seeds a teacher can read out: five digits.
 constexpr int firstSeed = 10000;
 constexpr int seedLimit = 100000;
@@ -54,6 +62,37 @@ QPushButton* button(const QString& text, const char* name)
     return named(new QPushButton(text), name);
 }
 
+// The mark beside the verdict's words: its own shape for each verdict, and
+// its meaning as its accessible name.
+struct VerdictMark {
+    QString symbol;
+    QString meaning;
+    QColor colour;
+};
+
+VerdictMark markOf(Verdict verdict)
+{
+    switch (verdict) {
+        case Verdict::Correct:
+            return {QStringLiteral("\u2713"), QStringLiteral("Right"), QColor(0x1b, 0x7a, 0x2e)};
+        case Verdict::KnownMistake:
+            return {QStringLiteral("!"), QStringLiteral("A known mistake"), QColor(0xa3, 0x4a, 0x00)};
+        case Verdict::Close:
+            return {QStringLiteral("\u2248"), QStringLiteral("Close"), QColor(0x80, 0x60, 0x00)};
+        case Verdict::NotRightYet:
+            return {QStringLiteral("\u2717"), QStringLiteral("Not right yet"), QColor(0xb0, 0x1e, 0x1e)};
+        case Verdict::NoAttempt:
+            break;
+    }
+    return {};
+}
+
+bool isEnter(const QKeyEvent& key)
+{
+    const auto modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) && modifiers == Qt::NoModifier;
+}
+
 }  // namespace
 
 PracticeWindow::PracticeWindow(Form1& main)
@@ -64,11 +103,13 @@ PracticeWindow::PracticeWindow(Form1& main)
       answers_{named(new QLineEdit, "txtAnswer_0"), named(new QLineEdit, "txtAnswer_1")},
       check_(button(QStringLiteral("Check"), "cmdCheck")),
       showSolution_(button(QStringLiteral("Show Solution"), "cmdShowSolution")),
+      verdict_(named(new QLabel, "lblVerdict")),
       feedback_(named(new QLabel, "lblFeedback")),
       score_(named(new QLabel, "lblScore")),
       newExercise_(button(QStringLiteral("New Exercise"), "cmdNewExercise")),
       seed_(named(new QLineEdit, "txtSeed")),
-      exercise_(named(new QLabel, "lblExercise"))
+      exercise_(named(new QLabel, "lblExercise")),
+      announcer_(new Announcer(*this))
 {
     setObjectName(QStringLiteral("frmPractice"));
     setWindowTitle(QStringLiteral("Cambrel: Practice"));
@@ -77,9 +118,34 @@ PracticeWindow::PracticeWindow(Form1& main)
     question_->setWordWrap(true);
     feedback_->setWordWrap(true);
     feedback_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    feedback_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QFont markFont = verdict_->font();
+    markFont.setBold(true);
+    markFont.setPixelSize(QFontInfo(markFont).pixelSize() * 3 / 2);
+    verdict_->setFont(markFont);
+    verdict_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    verdict_->setFixedWidth(QFontMetrics(markFont).height() + 4);
+    // The feedback has room of its own: a longer or shorter verdict moves
+    // nothing else, and the window keeps its size.
+    auto* feedbackArea = named(new QScrollArea, "scrFeedback");
+    feedbackArea->setWidget(feedback_);
+    feedbackArea->setWidgetResizable(true);
+    feedbackArea->setFrameShape(QFrame::NoFrame);
+    feedbackArea->setFocusPolicy(Qt::NoFocus);
+    feedbackArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    feedbackArea->setFixedHeight(feedbackLines * feedback_->fontMetrics().lineSpacing() + 4);
+    auto* feedbackRow = new QHBoxLayout;
+    feedbackRow->addWidget(verdict_, 0, Qt::AlignTop);
+    feedbackRow->addWidget(feedbackArea, 1);
     auto* answerGrid = new QGridLayout;
     for (int i = 0; i < 2; ++i) {
         answerLabels_[i]->setBuddy(answers_[i]);
+        // The second row keeps its room when a question asks one amount.
+        for (QWidget* w : {static_cast<QWidget*>(answerLabels_[i]), static_cast<QWidget*>(answers_[i])}) {
+            QSizePolicy policy = w->sizePolicy();
+            policy.setRetainSizeWhenHidden(true);
+            w->setSizePolicy(policy);
+        }
         answerGrid->addWidget(answerLabels_[i], i, 0);
         answers_[i]->setAlignment(Qt::AlignRight);
         answers_[i]->setFixedWidth(answerBoxWidth);
@@ -92,6 +158,12 @@ PracticeWindow::PracticeWindow(Form1& main)
     buttons->addWidget(showSolution_);
     buttons->addStretch();
     showSolution_->hide();
+    {
+        // The row keeps its height while Show Solution comes and goes.
+        QSizePolicy policy = showSolution_->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        showSolution_->setSizePolicy(policy);
+    }
 
     auto* seedLabel = named(new QLabel(QStringLiteral("Exercise number:")), "lblSeed");
     seedLabel->setBuddy(seed_);
@@ -110,7 +182,7 @@ PracticeWindow::PracticeWindow(Form1& main)
     layout->addWidget(question_);
     layout->addLayout(answerGrid);
     layout->addLayout(buttons);
-    layout->addWidget(feedback_);
+    layout->addLayout(feedbackRow);
     layout->addWidget(score_);
     layout->addStretch();
     layout->addLayout(exerciseRow);
@@ -125,6 +197,8 @@ PracticeWindow::PracticeWindow(Form1& main)
     connect(showSolution_, &QPushButton::clicked, this, [this] { showSolution(); });
     connect(newExercise_, &QPushButton::clicked, this, [this] { newExercise(); });
     connect(seed_, &QLineEdit::returnPressed, this, [this] { newExercise(); });
+    // Enter and the keypad's Enter press a focused button, as in the main window.
+    for (QPushButton* b : {check_, showSolution_, newExercise_}) b->installEventFilter(this);
 
     followMainWindow();
     updateScore();
@@ -139,6 +213,10 @@ void PracticeWindow::open()
         rightFirstTime_ = 0;
         tried_ = 0;
         updateScore();
+        drawn_.reset();
+        exercise_->clear();
+        view_.reset();
+        sync();
     }
     if (!placed_) {
         placeBesideMain();
@@ -147,14 +225,17 @@ void PracticeWindow::open()
     show();
     raise();
     activateWindow();
+    // With no question on view there is no answer box to hear it with.
+    if (!practice_) announceLater({question_->text()});
 }
 
-// Beside the main window (and the chart, if it is open), on the screen and
-// covering neither when there is room.
+// Below the main window where there is room, so that a chart opened after
+// it still finds the room to the right, else beside it (and the chart, if
+// it is open); on the screen and covering neither when there is room.
 void PracticeWindow::placeBesideMain()
 {
     adjustSize();
-    placeBeside(*this, size(), {&main_, main_.chartWindow()});
+    placeBeside(*this, size(), {&main_, main_.chartWindow()}, belowFirst);
 }
 
 // Every change in the main window reaches it through one of its widgets'
@@ -198,6 +279,17 @@ bool PracticeWindow::event(QEvent* event)
     return QWidget::event(event);
 }
 
+bool PracticeWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* b = qobject_cast<QPushButton*>(watched);
+    if (b && event->type() == QEvent::KeyPress && isEnter(*static_cast<QKeyEvent*>(event))) {
+        // Held down, Enter presses the button once, as Space does.
+        if (!static_cast<QKeyEvent*>(event)->isAutoRepeat()) b->click();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 void PracticeWindow::closeEvent(QCloseEvent* event)
 {
     closed_ = true;
@@ -225,6 +317,12 @@ PracticeWindow::View PracticeWindow::mainView() const
 void PracticeWindow::sync()
 {
     const View now = mainView();
+    // The exercise's number names the main window's scenario while it is
+    // the drawn one: an edit or a mode switch makes it another.
+    if (drawn_ && *drawn_ != now.scenario) {
+        drawn_.reset();
+        exercise_->clear();
+    }
     if (view_ && *view_ == now) return;
     view_ = now;
     startAttempt(now);
@@ -255,6 +353,10 @@ void PracticeWindow::startAttempt(const View& view)
         const QString label = used ? qs(practice_->answers[i].label) : QString();
         answerLabels_[i]->setText(label);
         answers_[i]->setAccessibleName(label);
+        // The first box is heard with the question it answers, on opening
+        // and whenever the focus comes back to it.
+        const QString asked = i == 0 && used ? question_->text().simplified() : QString();
+        if (answers_[i]->accessibleDescription() != asked) answers_[i]->setAccessibleDescription(asked);
         answers_[i]->clear();
         answerLabels_[i]->setVisible(used);
         answers_[i]->setVisible(used);
@@ -272,6 +374,7 @@ void PracticeWindow::check()
         typed.push_back(answers_[i]->text().toStdString());
     const CheckResult result = checkAnswers(*practice_, typed);
     QString feedback = qs(result.sentence);
+    QStringList spoken{feedback};
     if (result.verdict != Verdict::NoAttempt) {
         const bool right = result.verdict == Verdict::Correct;
         if (!counted_) {
@@ -281,11 +384,14 @@ void PracticeWindow::check()
         }
         if (!right && ++wrongTries_ >= 2) {
             feedback += QStringLiteral("\n") + solutionOfferText;
+            spoken.append(solutionOfferText);
             showSolution_->show();
         }
         updateScore();
+        spoken.append(scoreText());
     }
-    say(feedback);
+    say(feedback, result.verdict);
+    announcer_->announce(spoken);
 }
 
 // As a click on See Solution would: an edit left open in the main window is
@@ -305,32 +411,46 @@ void PracticeWindow::newExercise()
     const Mode mode = main_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
     const Scenario drawn = generateScenarios(seed, 1, mode).front();
     seed_->clear();
-    exercise_->setText(QStringLiteral("Exercise %1").arg(seed));
     enterAsTyped(main_, drawn);
+    const QString exercise = QStringLiteral("Exercise %1").arg(seed);
+    exercise_->setText(exercise);
+    drawn_ = scenarioOf(main_.controls());
     // Back to the answers: the main window kept the focus while it was typed into.
     activateWindow();
     sync();
     answers_[0]->setFocus(Qt::OtherFocusReason);
+    announceLater({exercise + QStringLiteral(": ") + question_->text()}, entrySettleMs);
 }
 
-// The verdict is announced by the feedback's accessible name, which carries
-// a name-change event to a screen reader.
-void PracticeWindow::say(const QString& feedback)
+// The feedback's words, with the verdict's mark beside them (none for no
+// verdict).
+void PracticeWindow::say(const QString& feedback, std::optional<Verdict> verdict)
 {
     feedback_->setText(feedback);
-    // The window grows and shrinks with the lines of the feedback.
-    adjustSize();
-    QString spoken = feedback;
-    spoken.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (feedback_->accessibleName() == spoken) return;
-    feedback_->setAccessibleName(spoken);
-    QAccessibleEvent changed(feedback_, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    const VerdictMark mark = markOf(verdict.value_or(Verdict::NoAttempt));
+    verdict_->setText(mark.symbol);
+    verdict_->setAccessibleName(mark.meaning);
+    QPalette palette = verdict_->palette();
+    if (mark.colour.isValid()) palette.setColor(QPalette::WindowText, mark.colour);
+    verdict_->setPalette(palette);
+}
+
+// After the events of the moment, so that a screen reader has said the
+// window or the box that took the focus first.
+void PracticeWindow::announceLater(const QStringList& pieces, int delayMs)
+{
+    QTimer::singleShot(delayMs, announcer_,
+                       [announcer = announcer_, pieces] { announcer->announce(pieces); });
+}
+
+QString PracticeWindow::scoreText() const
+{
+    return QStringLiteral("Right at the first try: %1 of %2").arg(rightFirstTime_).arg(tried_);
 }
 
 void PracticeWindow::updateScore()
 {
-    score_->setText(QStringLiteral("Right at the first try: %1 of %2").arg(rightFirstTime_).arg(tried_));
+    score_->setText(scoreText());
 }
 
 void addPracticeItem(Form1& main)

@@ -9,12 +9,14 @@
 //        |                  the question on view and the boxes as a Scenario
 //   preparePractice      the answers, their tolerance, the known mistakes
 //        |
-//   checkAnswers         Check (or Enter in an answer box) -> lblFeedback
+//   checkAnswers         Check (or Enter in an answer box) -> lblVerdict (its
+//                        mark), lblFeedback, lblScore, and the announcer
 //
 // New Exercise draws a seeded scenario and types it into the main window;
 // Show Solution clicks See Solution there. Nothing else of the main window
 // is touched, and nothing is kept once the window is gone.
 
+#include <QStringList>
 #include <QWidget>
 #include <optional>
 #include <vector>
@@ -27,6 +29,7 @@ class QPushButton;
 
 namespace cambrel {
 
+class Announcer;
 class Form1;
 
 class PracticeWindow : public QWidget {
@@ -44,6 +47,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -62,7 +66,9 @@ private:
     void check();
     void showSolution();
     void newExercise();
-    void say(const QString& feedback);
+    void say(const QString& feedback, std::optional<Verdict> verdict = std::nullopt);
+    void announceLater(const QStringList& pieces, int delayMs = 0);
+    QString scoreText() const;
     void updateScore();
     void placeBesideMain();
 
@@ -72,15 +78,19 @@ private:
     QLineEdit* answers_[2];
     QPushButton* check_;
     QPushButton* showSolution_;
+    QLabel* verdict_;
     QLabel* feedback_;
     QLabel* score_;
     QPushButton* newExercise_;
     QLineEdit* seed_;
     QLabel* exercise_;
+    Announcer* announcer_;
 
     std::vector<QMetaObject::Connection> follows_;
     std::optional<View> view_;
     std::optional<PracticeQuestion> practice_;
+    // The main window's scenario as New Exercise left it, while it stays so.
+    std::optional<Scenario> drawn_;
     int wrongTries_ = 0;
     bool counted_ = false;
     int rightFirstTime_ = 0;

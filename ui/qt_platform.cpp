@@ -56,6 +56,7 @@ void QtPlatform::showMessage(std::string_view text, MessageIcon icon)
     ++messagesShown_;
     box.exec();
     window_.activateWindow();
+    if (messageClosed_) messageClosed_();
 }
 
 void QtPlatform::beep()

@@ -33,10 +33,13 @@ public:
 
     // How many message boxes have been shown so far.
     int messagesShown() const { return messagesShown_; }
+    // Runs each time a message box has closed, the window active again.
+    void setMessageClosedListener(std::function<void()> listener) { messageClosed_ = std::move(listener); }
 
 private:
     QWidget& window_;
     DateSource today_;
+    std::function<void()> messageClosed_;
     int messagesShown_ = 0;
 };
 

@@ -7,13 +7,19 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
 
 #include "accessibility.h"
 #include "accessible_factory.h"
 #include "form_widgets.h"
+#include "qt_platform.h"
 
 namespace cambrel {
 namespace {
+
+int pauses = 0;
+QAccessible::UpdateHandler handlerBeforePause = nullptr;
 
 // The captions of the members of a label array that are on view, in order.
 template <class Array>
@@ -29,21 +35,12 @@ QStringList shownCaptions(const FormWidgets& widgets, Array array)
 
 }  // namespace
 
-ScreenReaderSupport::ScreenReaderSupport(QWidget& window, const FormWidgets& widgets)
+ScreenReaderSupport::ScreenReaderSupport(QWidget& window, const FormWidgets& widgets, QtPlatform& platform)
     : widgets_(widgets), announcer_(new Announcer(window))
 {
     for (const auto& [control, w] : widgets.all()) w->installEventFilter(this);
-    // A list tells its new item as text that came in; a reader says text
-    // that comes in selected, and the item is the list's selection.
-    for (ListRef list : {ctl::cboPaymentDays, ctl::cboExporter, ctl::cboImporter}) {
-        auto* combo = qobject_cast<QComboBox*>(widgets.widget(list));
-        if (!combo) continue;
-        connect(combo, &QComboBox::currentTextChanged, combo, [combo](const QString& item) {
-            if (item.isEmpty()) return;
-            QAccessibleTextInsertEvent inserted(combo, 0, item);
-            QAccessible::updateAccessibility(&inserted);
-        });
-    }
+    followBoxes();
+    platform.setMessageClosedListener([this] { messageClosed(); });
     announceAfter(ctl::cmdProblem, &ScreenReaderSupport::problemAndQuestion);
     announceAfter(ctl::cmdProblem2, &ScreenReaderSupport::problemAndQuestion);
     announceAfter(ctl::cmdQuestion1, &ScreenReaderSupport::question);
@@ -60,6 +57,51 @@ void ScreenReaderSupport::announceAfter(Control button, QStringList (ScreenReade
     connect(
         b, &QAbstractButton::clicked, this, [this, texts] { announcer_->announce((this->*texts)()); },
         Qt::QueuedConnection);
+}
+
+// After the events of the moment, so that the reader has said the focus
+// and the list's item first.
+void ScreenReaderSupport::announceLater(const QStringList& pieces)
+{
+    QTimer::singleShot(0, announcer_, [announcer = announcer_, pieces] { announcer->announce(pieces); });
+}
+
+void ScreenReaderSupport::followBoxes()
+{
+    auto* due = qobject_cast<QLineEdit*>(widgets_.widget(ctl::txtDueDate));
+    auto* days = qobject_cast<QComboBox*>(widgets_.widget(ctl::cboPaymentDays));
+    // Qt 6.4 tells no change of the list's description: the due date a new
+    // item gives is said after the item, once the list's rule has set it.
+    if (due && days) {
+        connect(days, &QComboBox::currentIndexChanged, this, [this, due, days] {
+            if (!days->hasFocus() || ScreenReaderPause::isOn()) return;
+            QTimer::singleShot(0, announcer_, [announcer = announcer_, due] {
+                if (!due->text().isEmpty()) announcer->announce({QStringLiteral("due ") + due->text()});
+            });
+        });
+    }
+    for (const auto& [control, w] : widgets_.all()) {
+        auto* box = qobject_cast<QLineEdit*>(w);
+        if (!box || box->isReadOnly()) continue;
+        // A text set, not typed, leaves the box unmodified.
+        connect(box, &QLineEdit::textChanged, this, [this, box] {
+            if (!box->isModified()) setByRule_ = box;
+        });
+    }
+}
+
+// A box whose rule gave it a fallback and showed a message keeps or gets
+// the focus while the message is up: the reader read the box before its new
+// value, and is told it now.
+void ScreenReaderSupport::messageClosed()
+{
+    QLineEdit* box = setByRule_;
+    setByRule_ = nullptr;
+    if (!box) return;
+    const QAccessibleInterface* read = QAccessible::queryAccessibleInterface(box);
+    const QString name = read ? read->text(QAccessible::Name) : QString();
+    announceLater(
+        {name + QLatin1Char(' ') + box->text(), read ? read->text(QAccessible::Description) : QString()});
 }
 
 QStringList ScreenReaderSupport::problemAndQuestion() const
@@ -79,6 +121,12 @@ QStringList ScreenReaderSupport::solution() const
 
 bool ScreenReaderSupport::eventFilter(QObject* watched, QEvent* event)
 {
+    // Each thing the student does starts afresh: what a rule sets after it is
+    // that rule's doing.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::FocusIn) {
+        setByRule_ = nullptr;
+    }
     if (event->type() == QEvent::ShowToParent && watched->isWidgetType()) {
         renewAccessibleObjects(*static_cast<QWidget*>(watched));
     }
@@ -98,6 +146,23 @@ void renewAccessibleObjects(QWidget& shown)
     }
     QAccessibleEvent came(&shown, QAccessible::ObjectCreated);
     QAccessible::updateAccessibility(&came);
+}
+
+ScreenReaderPause::ScreenReaderPause(QWidget& changed) : changed_(changed)
+{
+    // An update handler takes every event in place of the platform's bridge.
+    if (pauses++ == 0) handlerBeforePause = QAccessible::installUpdateHandler([](QAccessibleEvent*) {});
+}
+
+bool ScreenReaderPause::isOn()
+{
+    return pauses > 0;
+}
+
+ScreenReaderPause::~ScreenReaderPause()
+{
+    if (--pauses == 0) QAccessible::installUpdateHandler(handlerBeforePause);
+    renewAccessibleObjects(changed_);
 }
 
 }  // namespace cambrel

@@ -20,6 +20,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "accessible_factory.h"
+#include "announcer.h"
 #include "cli/qt_text.h"
 #include "sheets/set_code.h"
 
@@ -39,6 +41,14 @@ W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     return widget;
+}
+
+// The label in front of an input names it for a screen reader too.
+QLabel* labelFor(const QString& text, QWidget* input, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(input);
+    return label;
 }
 
 QString checkBoxName(SheetFile file)
@@ -79,12 +89,12 @@ SheetsDialog::SheetsDialog(std::function<PanelPicture()> panel, QWidget* parent)
     auto* seedRow = new QHBoxLayout;
     seedRow->addWidget(seed_);
     seedRow->addWidget(newSeed_);
-    form->addRow(QStringLiteral("Seed:"), seedRow);
+    form->addRow(labelFor(QStringLiteral("Seed:"), seed_, this), seedRow);
     form->addRow(QStringLiteral("Mode:"), mode_);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(folder_);
     folderRow->addWidget(chooseFolder_);
-    form->addRow(QStringLiteral("Folder:"), folderRow);
+    form->addRow(labelFor(QStringLiteral("Folder:"), folder_, this), folderRow);
     auto* fileColumn = new QVBoxLayout;
     for (const SheetFileInfo& info : sheetFiles()) {
         auto* box = new QCheckBox(
@@ -131,6 +141,8 @@ SheetsDialog::SheetsDialog(std::function<PanelPicture()> panel, QWidget* parent)
     showWriting(false);
     done_->hide();
     openFolder_->hide();
+    announcer_ = new Announcer(*this);
+    reportNewItems(*mode_);
 }
 
 SheetsDialog::~SheetsDialog() = default;
@@ -160,6 +172,9 @@ void SheetsDialog::tell(const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, appTitle, text, QMessageBox::Ok, this);
     box.exec();
+    // As the main window does: without a window manager nobody hands the
+    // activation back, and the focus would not return to the dialog.
+    activateWindow();
 }
 
 void SheetsDialog::write()
@@ -182,7 +197,9 @@ void SheetsDialog::write()
                             .arg(QDir::toNativeSeparators(folder), existing.join(QStringLiteral(", "))),
                         QMessageBox::Yes | QMessageBox::No, this);
         ask.setDefaultButton(QMessageBox::No);
-        if (ask.exec() != QMessageBox::Yes) return;
+        const int answer = ask.exec();
+        activateWindow();
+        if (answer != QMessageBox::Yes) return;
     }
 
     const auto mode = readSheetMode(mode_->currentData().toString().toStdString());
@@ -230,6 +247,7 @@ void SheetsDialog::cancelWriting()
     job_.reset();  // drops the temporary files: nothing of this set is left
     showWriting(false);
     progressText_->setText(QStringLiteral("Cancelled: no file was written."));
+    announcer_->announce({progressText_->text()});
 }
 
 void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
@@ -250,10 +268,22 @@ void SheetsDialog::finishWriting(const std::optional<SheetProblem>& problem)
                        .arg(QDir::toNativeSeparators(writtenFolder_), names.join(QLatin1Char('\n')), code));
     done_->show();
     openFolder_->show();
+    const QString folderName = QDir(writtenFolder_).dirName();
+    announcer_->announce(
+        {(paths.size() == 1 ? QStringLiteral("1 file written in %1")
+                            : QStringLiteral("%1 files written in %2").arg(paths.size()))
+             .arg(folderName.isEmpty() ? QDir::toNativeSeparators(writtenFolder_) : folderName)});
 }
 
 void SheetsDialog::showWriting(bool writing)
 {
+    // While a set is written the focus waits on Cancel, so that it does not
+    // wander through the controls being disabled; afterwards it goes back.
+    if (writing) {
+        focusBeforeWriting_ = focusWidget();
+        cancel_->setEnabled(true);
+        if (focusBeforeWriting_) cancel_->setFocus(Qt::OtherFocusReason);
+    }
     for (QWidget* w : std::initializer_list<QWidget*>{count_, seed_, newSeed_, mode_, folder_, chooseFolder_,
                                                       write_, close_}) {
         w->setEnabled(!writing);
@@ -261,6 +291,10 @@ void SheetsDialog::showWriting(bool writing)
     for (const auto& entry : files_) entry.second->setEnabled(!writing);
     cancel_->setEnabled(writing);
     progress_->setVisible(writing);
+    if (!writing && focusBeforeWriting_ && focusBeforeWriting_->isEnabled()) {
+        focusBeforeWriting_->setFocus(Qt::OtherFocusReason);
+        focusBeforeWriting_ = nullptr;
+    }
 }
 
 // Escape and the title bar's close button cancel a set being written

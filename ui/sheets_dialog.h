@@ -9,6 +9,7 @@
 // files and offers to open the folder.
 
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -22,6 +23,8 @@ class QProgressBar;
 class QPushButton;
 
 namespace cambrel {
+
+class Announcer;
 
 class SheetsDialog : public QDialog {
 public:
@@ -65,6 +68,8 @@ private:
     QPushButton* cancel_;
     QPushButton* close_;
     QString writtenFolder_;
+    Announcer* announcer_;  // the result of Write, or its cancelling
+    QPointer<QWidget> focusBeforeWriting_;
 };
 
 }  // namespace cambrel

@@ -6,9 +6,15 @@
 #include <algorithm>
 #include <memory>
 
+#include "accessible_factory.h"
 #include "core/form_design.h"
 
 namespace cambrel {
+
+SolutionPanelPicture::Paper::Paper()
+{
+    markAsPaper(*this);
+}
 
 SolutionPanelPicture::SolutionPanelPicture() : widgets_(client_), controls_(widgets_)
 {

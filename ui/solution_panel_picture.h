@@ -26,7 +26,13 @@ public:
     PanelPicture picture();
 
 private:
-    QWidget client_;
+    // The panel's window, marked as paper before the panel's widgets are
+    // made in it: nothing of it reaches a screen reader.
+    struct Paper : QWidget {
+        Paper();
+    };
+
+    Paper client_;
     FormWidgets widgets_;
     WidgetControls controls_;
 };

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "form1.h"
+#include "screen_reader.h"
 #include "service/entry_rules.h"
 
 namespace cambrel {
@@ -60,6 +61,8 @@ void clickAsStudent(Form1& window, Control button)
 void enterAsTyped(Form1& window, const Scenario& scenario)
 {
     bringToFront(window);
+    // A screen reader hears the exercise that results, not every key.
+    const ScreenReaderPause quiet(window.clientArea());
     for (const EntryStep& step : entrySteps(scenario, scenarioOf(window.controls()))) {
         const FieldInfo& field = fieldInfo(step.field);
         if (scenarioOf(window.controls()).*field.member == step.text) continue;

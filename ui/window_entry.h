@@ -25,7 +25,8 @@ QWidget* windowWidget(Form1& window, Control control);
 // the click from happening, as it does for a real one.
 void clickAsStudent(Form1& window, Control button);
 
-// The scenario's mode must be the window's: only the texts are entered.
+// The scenario's mode must be the window's: only the texts are entered. A
+// screen reader is told the result, not each key (ScreenReaderPause).
 void enterAsTyped(Form1& window, const Scenario& scenario);
 
 }  // namespace cambrel

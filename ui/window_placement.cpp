@@ -24,30 +24,31 @@ qint64 covered(const QRect& frame, const std::vector<QRect>& taken)
 
 // The frame on one side of `next`, as large as wanted but no larger than
 // the room on that side allows, moved inside the screen.
-QRect onSide(int side, const QRect& next, QSize wanted, QSize smallest, const QRect& screen, bool shrink)
+QRect onSide(WindowSide side, const QRect& next, QSize wanted, QSize smallest, const QRect& screen,
+             bool shrink)
 {
     if (!shrink) smallest = wanted;
     QRect frame;
     switch (side) {
-        case 0: {  // right
+        case WindowSide::right: {
             const int room = screen.right() + 1 - (next.right() + 1 + windowGap);
             frame = QRect(next.right() + 1 + windowGap, next.top(),
                           std::clamp(room, smallest.width(), wanted.width()), wanted.height());
             break;
         }
-        case 1: {  // left
+        case WindowSide::left: {
             const int room = next.left() - windowGap - screen.left();
             const int width = std::clamp(room, smallest.width(), wanted.width());
             frame = QRect(next.left() - windowGap - width, next.top(), width, wanted.height());
             break;
         }
-        case 2: {  // below
+        case WindowSide::below: {
             const int room = screen.bottom() + 1 - (next.bottom() + 1 + windowGap);
             frame = QRect(next.left(), next.bottom() + 1 + windowGap, wanted.width(),
                           std::clamp(room, smallest.height(), wanted.height()));
             break;
         }
-        default: {  // above
+        case WindowSide::above: {
             const int room = next.top() - windowGap - screen.top();
             const int height = std::clamp(room, smallest.height(), wanted.height());
             frame = QRect(next.left(), next.top() - windowGap - height, wanted.width(), height);
@@ -64,11 +65,11 @@ QRect onSide(int side, const QRect& next, QSize wanted, QSize smallest, const QR
 
 }  // namespace
 
-QRect placeWindow(QSize wanted, QSize smallest, const WindowRoom& room)
+QRect placeWindow(QSize wanted, QSize smallest, const WindowRoom& room, const SideOrder& order)
 {
     wanted = wanted.expandedTo(smallest);
     for (const QRect& next : room.taken) {
-        for (int side = 0; side < 4; ++side) {
+        for (WindowSide side : order) {
             const QRect frame = onSide(side, next, wanted, smallest, room.screen, true);
             if (covered(frame, room.taken) == 0) return frame;
         }
@@ -79,7 +80,7 @@ QRect placeWindow(QSize wanted, QSize smallest, const WindowRoom& room)
     qint64 leastCovered = 0;
     const QSize fitting = wanted.boundedTo(room.screen.size()).expandedTo(smallest);
     for (const QRect& next : room.taken) {
-        for (int side = 0; side < 4; ++side) {
+        for (WindowSide side : order) {
             const QRect frame = onSide(side, next, fitting, fitting, room.screen, false);
             const qint64 cover = covered(frame, room.taken);
             if (!best || cover < leastCovered) {
@@ -94,7 +95,8 @@ QRect placeWindow(QSize wanted, QSize smallest, const WindowRoom& room)
     return frame;
 }
 
-void placeBeside(QWidget& window, QSize wanted, const std::vector<const QWidget*>& others)
+void placeBeside(QWidget& window, QSize wanted, const std::vector<const QWidget*>& others,
+                 const SideOrder& order)
 {
     WindowRoom room;
     const QScreen* screen = others.empty() ? window.screen() : others.front()->screen();
@@ -105,7 +107,7 @@ void placeBeside(QWidget& window, QSize wanted, const std::vector<const QWidget*
     // The frame the window manager adds, as far as it is known yet.
     const QSize frame = window.frameGeometry().size() - window.geometry().size();
     const QSize smallest = window.minimumSizeHint().expandedTo(window.minimumSize()) + frame;
-    const QRect placed = placeWindow(wanted + frame, smallest, room);
+    const QRect placed = placeWindow(wanted + frame, smallest, room, order);
     window.resize(placed.size() - frame);
     window.move(placed.topLeft());
 }

@@ -12,10 +12,18 @@ the program with a fixed today, drives it with keys and checks the names,
 values, descriptions and states a reader reads, and the events it is sent:
 each input on focus with its whole value and its unit, a list's new item,
 the problem, question and solution said as they show, shown content found
-and hidden content not, drawings silent, a fallback heard on the box.
+and hidden content not, drawings silent, a fallback heard on the box. Then
+the windows beside it: a practice round (the answer box heard with its
+question, the verdict and the score said after Enter, New Exercise pressed with Enter and
+said), the chart (its parity panel a read-only text after the plot, its
+change said once) and the sheets dialog (its inputs named, a message box as
+the main window's, the result of Write said, the answer key's panels
+silent); in each, every focusable control named and every text box and list
+read whole.
 """
 
 import os
+import re
 import sys
 import time
 import traceback
@@ -291,6 +299,180 @@ def steps(session, reader, pyatspi, binary):
     check(said in names, "the new question is found")
     check(QUESTION_A not in names, "the old question is not found")
     check("253,125 Pounds" not in names, "the hidden answer is not found")
+    check(session.app.poll() is None, "the program is still running")
+    yield from other_windows(session, reader, pyatspi, frame, wait_for, focus_after, announcement_after)
+
+
+def other_windows(session, reader, pyatspi, frame, wait_for, focus_after, announcement_after):
+    """The practice window, the chart and the sheets dialog, opened from the
+    main window's menus as a reader's action opens them."""
+
+    def press(*keys):
+        session.key(*keys)
+
+    def window_named(title, role=None):
+        app = reader.app()
+        for child in app if app is not None else []:
+            if child is not None and reader.name(child) == title and (role is None or reader.role(child) == role):
+                return child
+        return None
+
+    def choose(item):
+        """A menu item of the main window, pressed through its action."""
+        for obj in reader.walk(frame, shown_only=False):
+            if reader.role(obj) == pyatspi.ROLE_MENU_ITEM and reader.name(obj) == item:
+                action = obj.queryAction()
+                names = [action.getName(i).lower() for i in range(action.nActions)]
+                action.doAction(names.index("press") if "press" in names else 0)
+                return
+        raise Failure(f"no menu item {item!r}")
+
+    def reads_whole(obj, where):
+        text = reader.text(obj)
+        check(text is not None, f"{where}: no text")
+        attributes, start, end = obj.queryText().getAttributeRun(0, False)
+        check((start, end) == (0, len(text)), f"{where}: attribute run {start}-{end} of {text!r}")
+
+    def inputs_named_and_whole(window, where):
+        """Every focusable control has a name; every text box and list reads
+        its whole text, a list its item."""
+        for obj in reader.walk(window, shown_only=True):
+            role = reader.role(obj)
+            if not obj.getState().contains(pyatspi.STATE_FOCUSABLE):
+                continue
+            label = reader.label(obj)
+            check(obj.name.strip() or label, f"{where}: a focusable {obj.getRoleName()} has no name (in {reader.name(obj.parent)!r} {obj.parent.getRoleName()}, {obj.queryComponent().getExtents(0)})")
+            if role in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_COMBO_BOX):
+                reads_whole(obj, f"{where}: {label or obj.name!r}")
+            if role == pyatspi.ROLE_COMBO_BOX:
+                check(reader.text(obj) == obj.name, f"{where}: the list {label!r} reads {reader.text(obj)!r}")
+
+    def focused_named(mark, name, what):
+        def focused():
+            f = focus_after(mark)
+            return f is not None and reader.name(f) == name and f
+        try:
+            return (yield from wait_for(focused, what))
+        except Failure:
+            f = focus_after(mark)
+            raise Failure(f"{what}: the focus is on {reader.name(f) if f else None!r}") from None
+
+    # 7. Practice: opened, its answer box is heard with the question on view
+    # (b), after New Question); the verdict and the score are said after Enter.
+    mark = reader.mark()
+    choose("Practice")
+    practice = yield from wait_for(lambda: window_named("Cambrel: Practice"), "the practice window")
+    session.focus_window("Cambrel: Practice")
+    box = yield from focused_named(mark, "Net cost, Pounds", "focus on the answer box")
+    check(box.description.startswith(QUESTION_B_START), f"the answer box is described {box.description!r}")
+    session.type("251,812")
+    yield from wait_for(lambda: reader.text(box) == "251,812", "the answer typed")
+    reads_whole(box, "the answer box")
+    mark = reader.mark()
+    press("Return")
+    said = yield from wait_for(lambda: announcement_after(mark), "the verdict said")
+    check(said == "Right: 251,812 Pounds. Right at the first try: 1 of 1.", f"after Check: {said!r}")
+    inputs_named_and_whole(practice, "practice")
+    verdict = [o for o in reader.walk(practice, shown_only=True) if reader.name(o) == "Right"]
+    check(verdict and reader.role(verdict[0]) == pyatspi.ROLE_LABEL, "the verdict's mark is named by its meaning")
+    # Enter on a focused New Exercise presses it.
+    mark = reader.mark()
+    press("Tab", "Tab")
+    yield from focused_named(mark, "New Exercise", "focus on New Exercise")
+    mark = reader.mark()
+    press("Return")
+    said = yield from wait_for(lambda: [n for n in [announcement_after(mark)] if n and n.startswith("Exercise ")],
+                               "the new exercise said")
+    check(re.match(r"^Exercise \d{5}: [a-d]\) [A-Z]", said[0]), f"after New Exercise: {said[0]!r}")
+    # The exercise typed into the main window is told as its result, not key
+    # by key: a flood of events would make a reader drop the announcement.
+    told = len(reader.events) - mark
+    check(told < 100, f"{told} events told while New Exercise typed its scenario")
+
+    # 8. The chart: the parity panel is a read-only text the Tab order
+    # reaches after the plot; a change of it is said once, in one sentence.
+    choose("Sensitivity Chart")
+    chart = yield from wait_for(lambda: window_named("Cambrel: Sensitivity"), "the chart window")
+    mark = reader.mark()
+    session.focus_window("Cambrel: Sensitivity")
+    yield from wait_for(lambda: focus_after(mark), "the focus in the chart")
+    inputs_named_and_whole(chart, "chart")
+    before = None
+    for _ in range(12):
+        mark = reader.mark()
+        press("Tab")
+        focused = yield from wait_for(lambda: focus_after(mark), "the focus moving in the chart")
+        if reader.name(focused) == "Interest-rate parity":
+            break
+        before = focused
+    else:
+        raise Failure("Tab never reaches the parity panel")
+    check(reader.name(before) == "Sensitivity chart", f"the parity panel comes after {reader.name(before)!r}")
+    state = focused.getState()
+    check(reader.role(focused) == pyatspi.ROLE_TEXT and state.contains(pyatspi.STATE_READ_ONLY)
+          and not state.contains(pyatspi.STATE_EDITABLE), "the parity panel is a read-only text")
+    panel = reader.text(focused)
+    check(panel.startswith("Parity forward rate: "), f"the parity panel reads {panel[:60]!r}")
+    reads_whole(focused, "the parity panel")
+    # A click on the plot types a spot rate into the main window.
+    x, y, width, height = before.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    mark = reader.mark()
+    session.click(x + width // 4, y + height // 2)
+
+    def parity_said():
+        return [reader.name(e[1]) for e in reader.since(mark, "object:state-changed:showing")
+                if e[2] == 1 and reader.role(e[1]) == pyatspi.ROLE_NOTIFICATION
+                and reader.name(e[1]).startswith("Parity forward rate ")]
+
+    said = yield from wait_for(parity_said, "the parity change said")
+    check(re.match(r"^Parity forward rate [0-9.]+; covered arbitrage (pays|does not pay)\.$", said[0]),
+          f"the parity change said as {said[0]!r}")
+    yield 1.5
+    check(len(parity_said()) == 1, f"the parity change said {len(parity_said())} times")
+
+    # 9. The sheets dialog: its inputs named, a message box as the main
+    # window's, the result of Write said, and no event from the answer key's
+    # panels.
+    choose("Exercise Sheets…")
+    dialog = yield from wait_for(lambda: window_named("Exercise Sheets"), "the sheets dialog")
+    mark = reader.mark()
+    session.focus_window("Exercise Sheets")
+    count = yield from wait_for(lambda: focus_after(mark), "the focus in the sheets dialog")
+    inputs_named_and_whole(dialog, "sheets")
+    labels = {reader.label(o) for o in reader.walk(dialog, shown_only=True)}
+    check({"Exercises (1 to 500):", "Seed:", "Mode:", "Folder:"} <= labels, f"the sheets inputs labelled {labels}")
+    mode = [o for o in reader.walk(dialog, shown_only=True) if reader.label(o) == "Mode:"][0]
+    check(reader.text(mode) == "both, alternating", f"the mode list reads {reader.text(mode)!r}")
+    check(reader.label(count) == "Exercises (1 to 500):", f"the dialog opens on {reader.label(count)!r}")
+    press("ctrl+a")
+    session.type("0")
+    mark = reader.mark()
+    press("Return")
+    alert = yield from wait_for(lambda: window_named("Cambrel", pyatspi.ROLE_ALERT), "the message box")
+    texts = [reader.name(o) for o in reader.walk(alert, shown_only=False)]
+    check("The number of exercises must be a whole number from 1 to 500." in texts, f"the message reads {texts}")
+    yield from wait_for(lambda: (f := focus_after(mark)) and reader.role(f) == pyatspi.ROLE_PUSH_BUTTON,
+                        "the message's OK button")
+    mark = reader.mark()
+    press("Return")
+    back = yield from wait_for(lambda: focus_after(mark), "the focus back in the dialog")
+    check(reader.label(back) == "Exercises (1 to 500):", f"after the message the focus is on {reader.label(back)!r}")
+    folder = os.path.join(session.runtime, "sheets")
+    os.makedirs(folder)
+    press("ctrl+a")
+    session.type("2")
+    press("Tab", "Tab", "Tab", "Tab")
+    yield from wait_for(lambda: (f := focus_after(mark)) and reader.label(f) == "Folder:" and f, "focus on Folder")
+    press("ctrl+a")
+    session.type(folder)
+    mark = reader.mark()
+    press("Return")
+    said = yield from wait_for(lambda: [n for n in [announcement_after(mark)] if n and "written" in n],
+                               "the result of Write said", timeout=60)
+    check(said[0] == "4 files written in sheets.", f"after Write: {said[0]!r}")
+    check(len(os.listdir(folder)) == 4, f"the folder holds {os.listdir(folder)}")
+    renamed = reader.since(mark, "object:property-change:accessible-name")
+    check(len(renamed) < 10, f"{len(renamed)} name changes while the sheets were written")
     check(session.app.poll() is None, "the program is still running")
 
 

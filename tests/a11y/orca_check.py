@@ -8,9 +8,14 @@ Usage: orca_check.py PATH/TO/cambrel [--transcript FILE]
 
 Tabs through the inputs of the start-up scenario, chooses another exporter
 and back, opens the problem, shows the solution of question a), reads the
-window by flat review, and has a fallback set by a message. Each step waits
-until its lines have been spoken, in order; other lines between them (key
-echo, Orca's own remarks) are allowed. Runs in a private desktop with a
+window by flat review, and has a fallback set by a message. Then a practice
+round (opened from the menu, an answer checked with Enter, the verdict and
+the score heard, New Exercise pressed with Enter and heard) and the exercise
+sheets dialog (its inputs heard with their labels, a set written and the
+result heard), and the chart (the parity panel after the plot, and its
+change heard once after an edit in the main window). Each step waits until its lines have been spoken, in order;
+other lines between them (key echo, Orca's own remarks) are allowed. An
+expected line given as a compiled pattern matches a whole spoken line. Runs in a private desktop with a
 window manager (session.py); nothing of the user's own Orca set-up is read
 or written.
 """
@@ -32,6 +37,7 @@ QUESTION_A = "a) If importer pays today, what is his net cost in Pounds (add on 
 SOLUTION_A = ("500,000 times 0.5 Pounds per US$ equals 250,000 Pounds. "
               "250,000 times 0.05 divided by 360/ 90 equals 3,125 Pounds. "
               "250,000 Pounds plus 3125 Pounds equals 253,125 Pounds.")
+WINDOW_TITLE = "Fenwary:  Corvane"
 NOTES = ("'Parameters' Affecting Answer:\n> Number of Days Before Payment is Due\n> Sales Price\n"
          "> British Deposit Rate\n> Spot Rate\nTRY CHANGING THESE 'PARAMETERS' TO SEE HOW THEY AFFECT THE ANSWER!")
 
@@ -70,6 +76,32 @@ SCENARIO = [
     # round); when the focus next reaches the box, it always does.
     (["Return"], ["Fenwary:  Corvane frame."]),
     (["shift+Tab", "Tab"], ["Sale Price: text.", "1 selected.", "US$s."]),
+    # The start-up price again, and on to the next box.
+    ([("type", "500000"), "Tab"], ["Exporter: combo box.", "US."]),
+    # Practice, from the STUDY menu: its answer box with the question on view.
+    ([("hold", "alt"), "Right", "Right", "Down", "Down", "Return"],
+     ["Net cost, Pounds text.", QUESTION_A]),
+    ([("type", "253,125"), "Return"], ["notification Right: 253,125 Pounds. Right at the first try: 1 of 1."]),
+    (["Tab", "Tab"], ["New Exercise push button."]),
+    # New Exercise: the new exercise and its question. (The answer box that
+    # takes the focus is not always said: Orca may take the focus before the
+    # window's activation.)
+    (["Return"], [re.compile(r"notification Exercise \d{5}: a\) If importer pays today, .*")]),
+    # The exercise sheets, from the main window's FILE menu.
+    ([("window", WINDOW_TITLE), ("hold", "alt"), "Down", "Return"], ["Exercise Sheets dialog."]),
+    # The first box is not always said: Orca may take the focus before the
+    # dialog's activation. Tab says the next.
+    (["Tab"], ["Seed: text.", re.compile(r"\d+ selected\.")]),
+    (["Tab", "Tab"], ["Mode: combo box.", "both, alternating."]),
+    (["Tab"], ["Folder: text."]),
+    (["ctrl+a", ("type", "{sheets}"), "Return"], ["notification 4 files written in sheets."]),
+    # The chart: after the plot, the parity panel, read whole.
+    (["Escape", ("window", WINDOW_TITLE), ("hold", "alt"), "Right", "Right", "Down", "Return"],
+     ["Input: combo box."]),
+    (["Tab"] * 8, ["Interest-rate parity read only text.", re.compile(r"Parity forward rate: .*")]),
+    # Typed into the main window, a rate changes the panel: said once, briefly.
+    ([("window", WINDOW_TITLE), "Home", "shift+End", ("type", "0.05"), "Tab"],
+     [re.compile(r"notification Parity forward rate [0-9.]+; covered arbitrage (pays|does not pay)\.")]),
 ]
 
 STAMP = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - ", re.M)
@@ -138,10 +170,11 @@ def main():
                 heard = spoken(debug_file)
                 at = start
                 for line in expected:
-                    try:
-                        at = heard.index(line, at) + 1
-                    except ValueError:
+                    found = [i for i in range(at, len(heard))
+                             if (line.fullmatch(heard[i]) if isinstance(line, re.Pattern) else heard[i] == line)]
+                    if not found:
                         break
+                    at = found[0] + 1
                 else:
                     return at
                 # Orca writes its debug file in blocks: a modifier press
@@ -154,16 +187,26 @@ def main():
             failure = "Orca did not start"
         else:
             session.start_program(binary)
+            sheets = os.path.join(session.runtime, "sheets")
+            os.makedirs(sheets)
             position = 0
             for keys, expected in SCENARIO:
                 # Orca is left to finish with the last step's events.
                 time.sleep(0.5)
                 for key in keys:
-                    session.key(key)
+                    if isinstance(key, tuple) and key[0] == "type":
+                        session.type(key[1].format(sheets=sheets))
+                    elif isinstance(key, tuple) and key[0] == "window":
+                        session.focus_window(key[1])
+                    elif isinstance(key, tuple) and key[0] == "hold":
+                        session.hold(key[1])
+                    else:
+                        session.key(key)
                     time.sleep(0.15)
                 found = wait_for_lines(expected, position)
                 if found is None:
-                    failure = f"after {' '.join(keys) or 'start-up'}: expected {expected}"
+                    shown = " ".join(k if isinstance(k, str) else k[1] for k in keys)
+                    failure = f"after {shown or 'start-up'}: expected {expected}"
                     break
                 position = found
         heard = spoken(debug_file)

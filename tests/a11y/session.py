@@ -158,6 +158,27 @@ class Session:
                            timeout=30)
         self.window = window[0]
 
+    def focus_window(self, title):
+        """Brings the program's window of this title to the front with the
+        keyboard focus, as a click on it would."""
+        found = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name", "^" + title + "$"],
+                               env=self.env, capture_output=True, text=True, timeout=30).stdout.split()
+        if not found:
+            raise RuntimeError(f"no window {title!r}")
+        how = "windowactivate" if self.window_manager else "windowfocus"
+        subprocess.run(["xdotool", how, "--sync", found[0]], env=self.env, check=True, timeout=30)
+
+    def click(self, x, y):
+        subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "click", "1"], env=self.env, check=True,
+                       timeout=30)
+
+    def hold(self, key, seconds=0.3):
+        """A key pressed and held a moment, as a hand does: a tap of Alt
+        that Orca takes its time over does not open the menu bar."""
+        subprocess.run(["xdotool", "keydown", key], env=self.env, check=True, timeout=30)
+        time.sleep(seconds)
+        subprocess.run(["xdotool", "keyup", key], env=self.env, check=True, timeout=30)
+
     def key(self, *keys):
         subprocess.run(["xdotool", "key", "--clearmodifiers", *keys], env=self.env, check=True, timeout=30)
 

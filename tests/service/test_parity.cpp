@@ -50,6 +50,7 @@ TEST(Parity, StartUpScenarioWorkedByHand)
         "4. Sell the 512,500.00 US$s forward today at 0.495 for 253,687.50 Pounds.",
         "Profit: 562.50 Pounds, once the loan is repaid."};
     EXPECT_EQ(parityLines(p), expected);
+    EXPECT_EQ(paritySummary(p), "Parity forward rate 0.4939024; covered arbitrage pays.");
 }
 
 // Below parity the other way round: borrow 500,000 US$ at 10 % (repay
@@ -99,6 +100,7 @@ TEST(Parity, AtParityItDoesNotPayAndSaysHowFarTheForwardMustMove)
     EXPECT_EQ(lines[3],
               "The forward rate would have to rise above 0.50000002 (by 0.00000001975309) or fall below "
               "0.4999999901 (by 0.000000009876543) to earn a cent on 500,000.00 US$s.");
+    EXPECT_EQ(paritySummary(p), "Parity forward rate 0.5; covered arbitrage does not pay.");
 }
 
 TEST(Parity, BoxesThatHoldNoUsableNumberAreNamed)

@@ -52,6 +52,7 @@ TEST(SensitivityChart, FollowsTheBoxesWithTheDefaultRangeAndTheParityText)
     for (const std::string& line : parityLines(std::get<Parity>(parityOf(startScenario(today)))))
         parity += (parity.empty() ? "" : "\n") + line;
     EXPECT_EQ(c.chart.parityText(), parity);
+    EXPECT_EQ(c.chart.paritySummary(), paritySummary(std::get<Parity>(parityOf(startScenario(today)))));
     std::string sentences;
     for (const std::string& line : chartSentences(*c.chart.data()))
         sentences += (sentences.empty() ? "" : "\n") + line;
@@ -86,6 +87,7 @@ TEST(SensitivityChart, AFailureToFollowIsShownUntilTheBoxesMend)
     EXPECT_TRUE(c.lastTold() & SensitivityChart::Data);
     EXPECT_EQ(c.chart.textAlternative(), "");
     EXPECT_EQ(c.chart.parityText().rfind("No parity check: ", 0), 0u) << c.chart.parityText();
+    EXPECT_EQ(c.chart.paritySummary(), c.chart.parityText());
 
     c.chart.follow(startScenario(today));
     ASSERT_NE(c.chart.data(), nullptr);

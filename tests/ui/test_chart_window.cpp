@@ -394,6 +394,84 @@ private Q_SLOTS:
         QVERIFY(lines[0].startsWith(QStringLiteral("Parity forward rate: 0.4939024 Pounds per US$")));
         QCOMPARE(inChart<QLabel>("lblParityNote")->text(), qs(std::string(parityPrecisionNote)));
     }
+
+    // The panel is a read-only text of its own that Tab reaches after the
+    // plot, its lines read one after the other.
+    void parityPanelIsAReadOnlyTextAfterThePlot()
+    {
+        openChart();
+        chart().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&chart()));
+        auto* panel = inChart<QLabel>("lblParity");
+        auto* plot = chart().findChild<ChartPlot*>();
+        QVERIFY(plot);
+        plot->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), plot);
+        QTest::keyClick(plot, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), panel);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(panel);
+        QCOMPARE(i->text(QAccessible::Name), QStringLiteral("Interest-rate parity"));
+        QVERIFY(i->state().readOnly);
+        QVERIFY(i->state().focusable);
+        QVERIFY(!i->state().editable);
+        QAccessibleTextInterface* t = i->textInterface();
+        QVERIFY(t);
+        const QString whole = panel->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+        QCOMPARE(t->text(0, t->characterCount()), whole);
+        int start = -1;
+        int end = -1;
+        QCOMPARE(t->textAtOffset(0, QAccessible::LineBoundary, &start, &end), whole);
+        t->attributes(5, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(whole.size())));
+    }
+
+    // A change of the panel is said once, in one sentence, when the typing
+    // rests; the figures of every keystroke are not.
+    void parityChangeIsSaidOnceBriefly()
+    {
+        openChart();
+        settle();
+        QCOMPARE(test::announcedIn(chart()), QString());
+        QLineEdit* rate = f->box(ctl::txtDepositRate1);
+        f->click(ctl::txtDepositRate1);
+        rate->selectAll();
+        for (QChar c : QStringLiteral("0.08")) {
+            QTest::keyClicks(rate, QString(c));
+            settle();
+            QCOMPARE(test::announcedIn(chart()), QString());
+        }
+        const Parity p = std::get<Parity>(parityOf(*chart().followed()));
+        QTRY_COMPARE(test::announcedIn(chart()), qs(paritySummary(p)));
+        QCOMPARE(test::announcedIn(chart()),
+                 QStringLiteral("Parity forward rate 0.497561; covered arbitrage pays."));
+        // The next change is said in its turn.
+        f->type(ctl::txtDepositRate1, QStringLiteral("0.05"));
+        QTRY_COMPARE(test::announcedIn(chart()),
+                     QStringLiteral("Parity forward rate 0.4939024; covered arbitrage pays."));
+    }
+
+    // The inputs read as the main window's do: a box its whole text, named
+    // by its label and described by the input it ranges over; the list its
+    // item.
+    void inputsReadWhole()
+    {
+        openChart();
+        settle();
+        auto* low = inChart<QLineEdit>("txtRangeLow");
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(low);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("From:"));
+        QCOMPARE(box->text(QAccessible::Description), qs(chart().data()->parameterName));
+        int start = -1;
+        int end = -1;
+        box->textInterface()->attributes(0, &start, &end);
+        QCOMPARE(std::pair(start, end), std::pair(0, static_cast<int>(low->text().size())));
+        auto* list = inChart<QComboBox>("cboParameter");
+        QAccessibleInterface* input = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(input->textInterface());
+        QCOMPARE(input->textInterface()->text(0, -1), list->currentText());
+        list->setCurrentIndex(1);
+        QCOMPARE(input->textInterface()->text(0, -1), list->itemText(1));
+    }
 };
 
 QTEST_MAIN(ChartWindowTest)

@@ -6,6 +6,8 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "core/scenario.h"
@@ -258,6 +260,8 @@ private Q_SLOTS:
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         QTRY_COMPARE(QApplication::activeWindow(), p.window);
         QTRY_COMPARE(QApplication::focusWidget(), p.answerBox(0));
+        // The box is heard with the question it answers.
+        QCOMPARE(p.answerBox(0)->accessibleDescription(), p.mainQuestion(0).simplified());
 
         // The answer the main window shows for it is right here.
         p.main.click(ctl::cmdSolution);
@@ -311,12 +315,211 @@ private Q_SLOTS:
 
         p.type(0, QStringLiteral("12,500"));
         p.answer(1, QStringLiteral("2.5"));
-        const QString verdict = QStringLiteral(
-            "Interest: Right: 12,500.00 US$s. Annualized yield: You did not annualize the yield: scale the "
-            "interest to a year, times 360/days, before dividing by the funds (row 2 of the solution).");
-        QAccessibleInterface* feedback = QAccessible::queryAccessibleInterface(p.find<QLabel>("lblFeedback"));
-        QVERIFY(feedback);
-        QCOMPARE(feedback->text(QAccessible::Name), verdict);
+        // The verdict, its mistake and the score, said through the window's
+        // announcer (a screen reader ignores a label's new name).
+        QCOMPARE(
+            test::announcedIn(*p.window),
+            QStringLiteral("Interest: Right: 12,500.00 US$s. Annualized yield: You did not annualize the "
+                           "yield: scale the interest to a year, times 360/days, before dividing by the "
+                           "funds (row 2 of the solution). Right at the first try: 0 of 1."));
+        // No attempt is said too, without a score.
+        p.type(0, QString());
+        p.answer(1, QString());
+        QCOMPARE(test::announcedIn(*p.window), QStringLiteral("Type your answer first."));
+    }
+
+    // Each verdict has its own mark beside its words, and the mark's meaning
+    // is its accessible name; no attempt has none.
+    void verdictsCarryAMark_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<QString>("meaning");
+        QTest::newRow("right") << "253,125" << QStringLiteral("\u2713") << "Right";
+        QTest::newRow("known mistake") << "250,000"
+                                       << "!"
+                                       << "A known mistake";
+        QTest::newRow("close") << "253,900" << QStringLiteral("\u2248") << "Close";
+        QTest::newRow("not right yet") << "100" << QStringLiteral("\u2717") << "Not right yet";
+        QTest::newRow("no attempt") << "12,34"
+                                    << ""
+                                    << "";
+    }
+
+    void verdictsCarryAMark()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, mark);
+        QFETCH(QString, meaning);
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.bringToFront();
+        p.answer(0, typed);
+        QCOMPARE(p.text("lblVerdict"), mark);
+        QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p.find<QLabel>("lblVerdict"));
+        QCOMPARE(i->text(QAccessible::Name), meaning);
+        // A new attempt takes the mark away.
+        p.main.click(ctl::cmdQuestion1);
+        QTRY_COMPARE(p.text("lblVerdict"), QString());
+    }
+
+    // Enter and the keypad's Enter on a focused button press it, as Space
+    // does and as in the main window.
+    void enterPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.bringToFront();
+        p.type(0, QStringLiteral("253,125"));
+        QPushButton* check = p.button("cmdCheck");
+        check->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(check, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(p.feedback(), QStringLiteral("Right: 253,125 Pounds."));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 1"));
+
+        QPushButton* next = p.button("cmdNewExercise");
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        next->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(next, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        QCOMPARE(scenarioOf(p.main.controls()), generateScenarios(48213, 1, Mode::Traders).front());
+        // With a modifier it is no press.
+        p.bringToFront();
+        check->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(check, Qt::Key(key), Qt::KeyboardModifiers(modifiers) | Qt::ControlModifier);
+        QCOMPARE(p.feedback(), QString());
+    }
+
+    // Closed and opened again, the window starts a fresh attempt on the
+    // question on view: no feedback, no mark, no Show Solution, no number of
+    // an exercise, the score from nothing, and the next check counted.
+    void reopeningStartsAFreshAttempt()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        p.click("cmdNewExercise");
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        p.answer(0, QStringLiteral("1"));
+        p.answer(0, QStringLiteral("2"));
+        QVERIFY(p.button("cmdShowSolution")->isVisible());
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 1"));
+
+        p.window->close();
+        p.main.window().findChild<QAction*>(QStringLiteral("mnuPractice"))->trigger();
+        QVERIFY(QTest::qWaitForWindowActive(p.window));
+        QCOMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QCOMPARE(p.feedback(), QString());
+        QCOMPARE(p.text("lblVerdict"), QString());
+        QCOMPARE(p.answerBox(0)->text(), QString());
+        QVERIFY(!p.button("cmdShowSolution")->isVisible());
+        QCOMPARE(p.text("lblExercise"), QString());
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
+        p.answer(0, QStringLiteral("1"));
+        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 1"));
+        p.answer(0, QStringLiteral("2"));
+        QVERIFY(p.button("cmdShowSolution")->isVisible());
+    }
+
+    // The number names the drawn exercise while the main window holds it.
+    void theExerciseNumberGoesWithTheExercise_data()
+    {
+        QTest::addColumn<bool>("switchMode");
+        QTest::newRow("a mode switch") << true;
+        QTest::newRow("an edit") << false;
+    }
+
+    void theExerciseNumberGoesWithTheExercise()
+    {
+        QFETCH(bool, switchMode);
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        p.click("cmdNewExercise");
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        // The window's own pauses and focus moves keep it.
+        p.bringToFront();
+        toMain(p.main);
+        QTest::qWait(20);
+        QCOMPARE(p.text("lblExercise"), QStringLiteral("Exercise 48213"));
+        if (switchMode) {
+            p.main.click(ctl::optTreasurers);
+        } else {
+            p.main.type(ctl::txtPrice, QStringLiteral("400000"));
+            QTest::keyClick(p.main.box(ctl::txtPrice), Qt::Key_Tab);
+        }
+        QTRY_COMPARE(p.text("lblExercise"), QString());
+    }
+
+    // The feedback has room of its own: the window keeps its size whatever
+    // it says, for one amount or two, with Show Solution or without.
+    void theWindowKeepsItsSize()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        const QSize size = p.window->size();
+        const auto same = [&] {
+            QApplication::processEvents();
+            return p.window->size() == size;
+        };
+        p.main.click(ctl::cmdProblem);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
+        QVERIFY(same());
+        p.bringToFront();
+        p.answer(0, QStringLiteral("250,000"));
+        QVERIFY(same());
+        p.answer(0, QStringLiteral("1"));
+        QVERIFY(p.button("cmdShowSolution")->isVisible());
+        QVERIFY(same());
+        p.main.click(ctl::optTreasurers);
+        p.main.click(ctl::cmdProblem2);
+        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(4));
+        QVERIFY(same());
+        p.bringToFront();
+        p.type(0, QStringLiteral("1"));
+        p.answer(1, QStringLiteral("1"));
+        p.type(0, QStringLiteral("2"));
+        p.answer(1, QStringLiteral("2"));
+        QVERIFY(p.feedback().count(QLatin1Char('\n')) == 2);
+        QVERIFY(same());
+        // All of the longest feedback is there to read.
+        auto* area = p.find<QScrollArea>("scrFeedback");
+        QVERIFY(area);
+        QVERIFY(p.find<QLabel>("lblFeedback")->heightForWidth(area->viewport()->width()) <=
+                    area->viewport()->height() ||
+                area->verticalScrollBar()->isVisible());
+    }
+
+    // New Exercise says the exercise and its question; Show Solution has the
+    // main window say the solution; opening says the question on view.
+    void newExerciseAndShowSolutionAreSaid()
+    {
+        PracticeFixture p;
+        QVERIFY(p.isReady());
+        QTRY_COMPARE(test::announcedIn(*p.window), noQuestion);
+        QTest::keyClicks(p.find<QLineEdit>("txtSeed"), QStringLiteral("48213"));
+        p.click("cmdNewExercise");
+        QTRY_COMPARE(test::announcedIn(*p.window), "Exercise 48213: " + p.mainQuestion(0).simplified());
+        p.answer(0, QStringLiteral("1"));
+        p.answer(0, QStringLiteral("2"));
+        p.click("cmdShowSolution");
+        QTRY_VERIFY(test::announcedIn(p.main.window()).endsWith(p.main.caption(ctl::lblAnswer) + "."));
     }
 };
 

@@ -6,8 +6,10 @@
 // reads them on the real bus.
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QPainter>
 #include <QtTest>
 
+#include "ui/solution_panel_picture.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
@@ -296,6 +298,101 @@ private Q_SLOTS:
         f.type(ctl::txtPrice, QStringLiteral("1000"));
         QTest::qWait(50);
         QCOMPARE(announced(f), QString());
+    }
+
+    // A new item of the days list brings a new due date, said after the item.
+    void aNewDueDateIsSaid()
+    {
+        WindowFixture f;
+        QVERIFY(f.isActive());
+        f.list(ctl::cboPaymentDays)->setFocus(Qt::TabFocusReason);
+        f.key(ctl::cboPaymentDays, Qt::Key_Down);
+        QCOMPARE(f.text(ctl::txtDueDate), QStringLiteral("8/24/97"));
+        QTRY_COMPARE(announced(f), QStringLiteral("due 8/24/97."));
+        // A new date typed elsewhere is read on the list itself, not announced.
+        f.type(ctl::txtTodaysDate, QStringLiteral("5/1/97"));
+        f.tab();
+        QTest::qWait(20);
+        QCOMPARE(announced(f), QStringLiteral("due 8/24/97."));
+    }
+
+    // When a message gave a box its fallback, the box is said with its new
+    // value and unit as the message closes; a message that set nothing says
+    // nothing more.
+    void aFallbackIsSaidAsTheMessageCloses_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("spot zero") << "txtSpot"
+                                   << "0"
+                                   << "Cannot Be Zero!"
+                                   << "Spot Rate: 0.5. Pounds per US$.";
+        QTest::newRow("forward empty") << "txtForward"
+                                       << ""
+                                       << "Cannot Be Zero!"
+                                       << "Forward Rate: 0.45. Pounds per US$.";
+        QTest::newRow("price zero, while typed") << "txtPrice"
+                                                 << "0"
+                                                 << "Price must be at LEAST One Unit of Currency!"
+                                                 << "Sale Price: 1. US$s.";
+        QTest::newRow("date empty, nothing set") << "txtTodaysDate"
+                                                 << ""
+                                                 << "You must enter a date!"
+                                                 << "";
+    }
+
+    void aFallbackIsSaidAsTheMessageCloses()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, said);
+        WindowFixture f;
+        QVERIFY(f.isActive());
+        auto* edit = f.window().findChild<QLineEdit*>(box);
+        QVERIFY(edit);
+        const auto boxes = f.messages().during([&] {
+            QTest::mouseClick(edit, Qt::LeftButton);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, typed);
+            f.tab();
+        });
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, message);
+        QTest::qWait(20);
+        QCOMPARE(announced(f), said);
+    }
+
+    // The answer key's panel is only ever painted: Qt drops every event of
+    // an object without a valid interface, and none of the panel's widgets
+    // has one, so however many captions it is given, nothing of it goes to
+    // a screen reader. (Offscreen there is no bridge to send events to;
+    // tests/a11y/bus_check.py counts them on the real bus.)
+    void aPanelForPaperSendsNothing()
+    {
+        WindowFixture f;
+        const QList<QWidget*> before = QApplication::topLevelWidgets();
+        SolutionPanelPicture panel;
+        QuestionSolution question;
+        question.captions = {{"lblProduct1", "250,000 Pounds"}, {"lblAnswer", "253,125 Pounds"}};
+        question.shown = {"lblProduct1", "lblAnswer"};
+        QImage page(panel.size(), QImage::Format_ARGB32);
+        QPainter painter(&page);
+        panel.paint(painter, question);
+        QList<QWidget*> paper;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (!before.contains(w)) paper << w << w->findChildren<QWidget*>();
+        }
+        QVERIFY(paper.size() > 50);
+        for (QWidget* w : paper) {
+            QAccessibleEvent renamed(w, QAccessible::NameChanged);
+            QVERIFY2(!renamed.accessibleInterface(), qPrintable(w->objectName()));
+        }
+        QAccessibleEvent inWindow(f.label(ctl::lblAnswer), QAccessible::NameChanged);
+        QVERIFY(inWindow.accessibleInterface());
     }
 
     // A frame that shows gets new accessible objects, for itself and all

@@ -220,6 +220,53 @@ private Q_SLOTS:
         QVERIFY(!s.find("lblDone")->isVisible());
     }
 
+    // Every input named by its label, the list read with its item, and the
+    // result of Write or of Cancel said.
+    void heardByAScreenReader()
+    {
+        SheetsFixture s;
+        QVERIFY(s.dialog);
+        const auto nameOf = [&](const char* object) {
+            return QAccessible::queryAccessibleInterface(s.find(object))->text(QAccessible::Name);
+        };
+        QCOMPARE(nameOf("txtCount"), QStringLiteral("Exercises (1 to 500):"));
+        QCOMPARE(nameOf("txtSeed"), QStringLiteral("Seed:"));
+        QCOMPARE(nameOf("txtFolder"), QStringLiteral("Folder:"));
+        auto* mode = s.find<QComboBox>("cboMode");
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(mode);
+        QCOMPARE(list->textInterface()->text(0, -1), QStringLiteral("both, alternating"));
+        const auto labels = list->relations(QAccessible::Label);
+        QVERIFY(!labels.isEmpty());
+        QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Mode:"));
+        QAccessibleInterface* seed = QAccessible::queryAccessibleInterface(s.find("txtSeed"));
+        int start = -1;
+        int end = -1;
+        seed->textInterface()->attributes(0, &start, &end);
+        QCOMPARE(end, static_cast<int>(s.find<QLineEdit>("txtSeed")->text().size()));
+
+        QTemporaryDir folder;
+        s.choose(folder.path(), {"chkExercises", "chkAnswers", "chkQuiz", "chkTable"}, 2);
+        // Enter in the folder box writes; the focus waits on Cancel meanwhile
+        // and then comes back, not to whatever was enabled first.
+        s.find("txtFolder")->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(s.find("txtFolder"), Qt::Key_Return);
+        QVERIFY(s.dialog->isWriting());
+        QCOMPARE(s.dialog->focusWidget(), s.find("cmdCancel"));
+        QTRY_VERIFY(!s.dialog->isWriting());
+        QCOMPARE(s.dialog->focusWidget(), s.find("txtFolder"));
+        QCOMPARE(test::announcedIn(*s.dialog),
+                 QStringLiteral("4 files written in %1.").arg(QDir(folder.path()).dirName()));
+        s.choose(scratch_.path(), {"chkTable"}, 1);
+        s.click("cmdWrite");
+        QTRY_VERIFY(!s.dialog->isWriting());
+        QCOMPARE(test::announcedIn(*s.dialog),
+                 QStringLiteral("1 file written in %1.").arg(QDir(scratch_.path()).dirName()));
+        s.choose(scratch_.path(), {"chkExercises"}, 500);
+        s.click("cmdWrite");
+        s.click("cmdCancel");
+        QCOMPARE(test::announcedIn(*s.dialog), QStringLiteral("Cancelled: no file was written."));
+    }
+
 private:
     QTemporaryDir scratch_;  // a folder that takes any set
 };

@@ -17,6 +17,7 @@
 // all the same, so a test never hangs on it.
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -36,6 +37,16 @@
 #include "ui/window_look.h"
 
 namespace cambrel::test {
+
+// What the announcer of a window (the main window, practice, the chart, the
+// sheets dialog) last told a screen reader: its notification's name.
+inline QString announcedIn(QObject& window)
+{
+    QObject* announcer = window.findChild<QObject*>(QStringLiteral("announcer"), Qt::FindDirectChildrenOnly);
+    QAccessibleInterface* i = announcer ? QAccessible::queryAccessibleInterface(announcer) : nullptr;
+    if (!i || i->role() != QAccessible::Notification) return QStringLiteral("<no announcer>");
+    return i->text(QAccessible::Name);
+}
 
 struct CaughtMessage {
     QString title;
