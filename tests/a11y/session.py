@@ -9,12 +9,21 @@ both buses belong to the session alone.
 """
 
 import ctypes
+import glob
 import os
 import shutil
 import signal
 import subprocess
 import tempfile
 import time
+
+
+def _libfaketime():
+    """The path of Debian's libfaketime, whatever the architecture."""
+    found = sorted(glob.glob("/usr/lib/*/faketime/libfaketime.so.1"))
+    if not found:
+        raise RuntimeError("libfaketime is not installed (Debian package faketime)")
+    return found[0]
 
 
 def _die_with_parent():
@@ -142,7 +151,12 @@ class Session:
         env["ASAN_OPTIONS"] = (env.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0").lstrip(":")
         self.app_log = os.path.join(self.runtime, "cambrel.log")
         log = open(self.app_log, "w")
-        self.app = subprocess.Popen(["faketime", today, binary], env=env, stdin=subprocess.DEVNULL,
+        # libfaketime preloaded by hand, not through the faketime wrapper: the
+        # wrapper names a shared semaphore after its process id and fails
+        # ("sem_open: File exists") where a killed run left one behind.
+        env["LD_PRELOAD"] = _libfaketime()
+        env["FAKETIME"] = "@" + today
+        self.app = subprocess.Popen([binary], env=env, stdin=subprocess.DEVNULL,
                                     stdout=log, stderr=log, preexec_fn=_die_with_parent)
         self._processes.append(self.app)
         window = subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--class", "cambrel"],
