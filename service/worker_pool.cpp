@@ -9,7 +9,12 @@
 #include <mutex>
 #include <thread>
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+#define CAMBREL_NO_THREADS 1
+#endif
+
 namespace cambrel {
+#ifndef CAMBREL_NO_THREADS
 namespace {
 
 // One call's tasks: how many are still running, and the first exception.
@@ -108,13 +113,19 @@ private:
 };
 
 }  // namespace
+#endif
 
 void runSideBySide(const std::vector<std::function<void()>>& tasks)
 {
+#ifdef CAMBREL_NO_THREADS
+    // A browser page has no threads: the tasks run in turn on the caller's.
+    for (const std::function<void()>& task : tasks) task();
+#else
     // Started on first use; as many threads as the machine has cores
     // besides the caller's, at least one.
     static WorkerPool pool(std::max(std::thread::hardware_concurrency(), 2u) - 1);
     pool.run(tasks);
+#endif
 }
 
 }  // namespace cambrel

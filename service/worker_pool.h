@@ -10,6 +10,8 @@
 //                          the others on the pool's threads (the caller
 //                          takes waiting ones too), and returns once all have
 //                          finished; an exception of a task is rethrown then
+//                          (in a browser page, without threads, the tasks
+//                          run in turn and the first exception stops them)
 
 #include <functional>
 #include <vector>

@@ -2,10 +2,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Putting a value into one of the main window's inputs from elsewhere (a
-// click on the chart) as if the student had typed it there and left the
-// box: the box's key filter and typing limit decide first, then its Change
-// and focus-loss rules run as they do for typing.
+// The main window's entry of a value from elsewhere (a click on the chart)
+// as if typed and left: service/box_entry.h on the window's own controls
+// and handlers.
 
 #include <optional>
 #include <string>

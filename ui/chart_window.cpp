@@ -28,7 +28,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cmath>
 
 #include "accessible_factory.h"
 #include "announcer.h"
@@ -45,13 +44,6 @@
 
 namespace cambrel {
 namespace {
-
-QString joined(const std::vector<std::string>& lines)
-{
-    QStringList list;
-    for (const std::string& line : lines) list.append(qs(line));
-    return list.join(QLatin1Char('\n'));
-}
 
 QString title()
 {
@@ -127,12 +119,17 @@ private:
 
 }  // namespace
 
-ChartWindow::ChartWindow(Form1& form) : QWidget(&form, Qt::Window), form_(form)
+ChartWindow::ChartWindow(Form1& form)
+    : QWidget(&form, Qt::Window),
+      form_(form),
+      chart_(form.today(),
+             [&form](Field field, const std::string& text) { return enterAsTyped(form, field, text); })
 {
     setObjectName(QStringLiteral("frmChart"));
     setWindowTitle(QStringLiteral("Cambrel: Sensitivity"));
     setWindowIcon(form.windowIcon());
     buildControls();
+    chart_.setListener([this](unsigned changes) { draw(changes); });
     form_.handlers().addRebuildListener([this] { follow(); });
     follow();
     paritySettled_.setSingleShot(true);
@@ -239,18 +236,15 @@ void ChartWindow::buildControls()
     layout->addWidget(parityArea_);
     layout->addWidget(lblParityNote_);
 
-    connect(cboParameter_, &QComboBox::currentIndexChanged, this, [this] {
-        customRange_.reset();
-        lblMessage_->clear();
-        redraw();
+    connect(cboParameter_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (index >= 0) chart_.chooseParameter(static_cast<std::size_t>(index));
     });
-    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_})
-        connect(box, &QLineEdit::editingFinished, this, [this] { rangeEdited(); });
-    connect(cmdDefaultRange_, &QPushButton::clicked, this, [this] {
-        customRange_.reset();
-        lblMessage_->clear();
-        redraw();
-    });
+    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
+        connect(box, &QLineEdit::editingFinished, this, [this] {
+            chart_.editRange(txtRangeLow_->text().toStdString(), txtRangeHigh_->text().toStdString());
+        });
+    }
+    connect(cmdDefaultRange_, &QPushButton::clicked, this, [this] { chart_.useDefaultRange(); });
     connect(chkShowTable_, &QCheckBox::toggled, this, [this](bool table) {
         if (table) fillTable();
         views_->setCurrentIndex(table ? 1 : 0);
@@ -260,7 +254,7 @@ void ChartWindow::buildControls()
     auto* copy = new QShortcut(QKeySequence::Copy, table_);
     copy->setContext(Qt::WidgetShortcut);
     connect(copy, &QShortcut::activated, this, [this] { copyTable(); });
-    plot_->onHover = [this](std::size_t point) { showPointer(point); };
+    plot_->onHover = [this](std::size_t point) { chart_.hover(point); };
     plot_->onClick = [this](double value) { setInputFromChart(value); };
     setTabOrder(table_, lblParity_);
     reportNewItems(*cboParameter_);
@@ -282,19 +276,10 @@ void ChartWindow::open()
 // size is the size of what it shows.
 void ChartWindow::placeBesideMainWindow()
 {
-    if (scheduled_) {
-        scheduled_ = false;
-        redraw();
-    }
+    drawPending();
     layout()->activate();
     placeBeside(*this, sizeHint().expandedTo(QSize(720, 640)),
                 {&form_, form_.findChild<QWidget*>(QStringLiteral("frmPractice"))});
-}
-
-Field ChartWindow::parameter() const
-{
-    const int index = std::max(cboParameter_->currentIndex(), 0);
-    return chartParameters()[static_cast<std::size_t>(index)];
 }
 
 // Every rebuild of the main window's exercise: the boxes now hold what the
@@ -304,88 +289,64 @@ void ChartWindow::follow()
     pending_ = scenarioOf(form_.controls());
     if (scheduled_) return;
     scheduled_ = true;
-    QTimer::singleShot(0, this, [this] {
-        // Drawn already, when the window opened in between.
-        if (!scheduled_) return;
-        scheduled_ = false;
-        redraw();
-    });
+    QTimer::singleShot(0, this, [this] { drawPending(); });
 }
 
-void ChartWindow::redraw()
+// Drawn already, when the window opened in between.
+void ChartWindow::drawPending()
 {
-    std::optional<EntryError> error;
-    if (!model_) {
-        auto opened = ChartModel::open(pending_, form_.today());
-        if (auto* e = std::get_if<EntryError>(&opened)) {
-            error = *e;
-        } else {
-            model_.emplace(std::move(std::get<ChartModel>(opened)));
-        }
-    } else {
-        error = model_->follow(pending_);
-    }
-    const Mode mode = pending_.mode;
-    for (std::size_t i = 0; i < chartParameters().size(); ++i) {
-        const QString name = qs(chartParameterName(chartParameters()[i], mode));
-        if (cboParameter_->itemText(static_cast<int>(i)) != name)
-            cboParameter_->setItemText(static_cast<int>(i), name);
-    }
+    if (!scheduled_) return;
+    scheduled_ = false;
+    chart_.follow(pending_);
+}
 
-    auto parity = parityOf(model_ && !error ? model_->scenario() : pending_);
-    const QString parityText = std::holds_alternative<Parity>(parity)
-                                   ? joined(parityLines(std::get<Parity>(parity)))
-                                   : qs("No parity check: " + std::get<EntryError>(parity).reason + ".");
-    if (lblParity_->text() != parityText) lblParity_->setText(parityText);
-    const QString summary =
-        std::holds_alternative<Parity>(parity) ? qs(paritySummary(std::get<Parity>(parity))) : parityText;
-    if (summary != paritySaid_) {
-        // The first panel is the one the window opens with: nothing to tell.
-        if (paritySaid_.isNull()) {
-            paritySaid_ = summary;
-        } else {
-            paritySummary_ = summary;
-            paritySettled_.start();
+void ChartWindow::draw(unsigned changes)
+{
+    if (changes & SensitivityChart::ParameterNames) {
+        const auto& names = chart_.parameterNames();
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            const QString name = qs(names[i]);
+            if (cboParameter_->itemText(static_cast<int>(i)) != name)
+                cboParameter_->setItemText(static_cast<int>(i), name);
         }
     }
-    // The area grows to a longer text once, and then keeps its height.
-    const int height = lblParity_->sizeHint().height();
-    if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
-
-    if (!error) {
-        auto charted = model_->chart({parameter(), customRange_, 201});
-        if (auto* e = std::get_if<EntryError>(&charted)) {
-            error = *e;
-        } else {
-            data_ = std::move(std::get<ChartData>(charted));
+    if (changes & SensitivityChart::ParityText) {
+        lblParity_->setText(qs(chart_.parityText()));
+        // The area grows to a longer text once, and then keeps its height.
+        const int height = lblParity_->sizeHint().height();
+        if (height > parityArea_->minimumHeight()) parityArea_->setMinimumHeight(height);
+        const QString summary = qs(chart_.paritySummary());
+        if (summary != paritySaid_) {
+            // The first panel is the one the window opens with: nothing to tell.
+            if (paritySaid_.isNull()) {
+                paritySaid_ = summary;
+            } else {
+                paritySummary_ = summary;
+                paritySettled_.start();
+            }
         }
     }
-    if (error) {
-        // A new attempt starts afresh from the boxes.
-        model_.reset();
-        data_.reset();
-        lblMessage_->setText(qs("The chart cannot follow the boxes: " + error->reason + "."));
-        lblChartText_->clear();
-        lblPointer_->clear();
-        plot_->setAccessibleDescription(QString());
-        table_->clear();
-        return;
+    if (changes & SensitivityChart::Message) lblMessage_->setText(qs(chart_.message()));
+    if (changes & SensitivityChart::Pointer) lblPointer_->setText(qs(chart_.pointer()));
+    if (changes & SensitivityChart::RangeTexts) {
+        txtRangeLow_->setText(qs(chart_.rangeLow()));
+        txtRangeHigh_->setText(qs(chart_.rangeHigh()));
     }
-    const QString rangeOf = qs(data_->parameterName);
-    for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
-        if (box->accessibleDescription() != rangeOf) box->setAccessibleDescription(rangeOf);
+    if (changes & SensitivityChart::Data) {
+        const QString sentences = textAlternative();
+        lblChartText_->setText(sentences);
+        plot_->setAccessibleDescription(sentences);
+        if (const ChartData* data = chart_.data()) {
+            const QString rangeOf = qs(data->parameterName);
+            for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
+                if (box->accessibleDescription() != rangeOf) box->setAccessibleDescription(rangeOf);
+            }
+            plot_->draw(*data);
+            if (chkShowTable_->isChecked()) fillTable();
+        } else {
+            table_->clear();
+        }
     }
-    if (!customRange_) {
-        const Field field = parameter();
-        txtRangeLow_->setText(qs(boxText(field, data_->range.low).value_or("")));
-        txtRangeHigh_->setText(qs(boxText(field, data_->range.high).value_or("")));
-    }
-    plot_->draw(*data_);
-    const QString sentences = textAlternative();
-    lblChartText_->setText(sentences);
-    plot_->setAccessibleDescription(sentences);
-    lblPointer_->clear();
-    if (chkShowTable_->isChecked()) fillTable();
 }
 
 // Said once the panel has rested, and only when it tells something new.
@@ -396,66 +357,21 @@ void ChartWindow::announceParity()
     announcer_->announce({paritySaid_});
 }
 
-void ChartWindow::rangeEdited()
-{
-    const auto range =
-        readRange(parameter(), txtRangeLow_->text().toStdString(), txtRangeHigh_->text().toStdString());
-    if (auto* refusal = std::get_if<std::string>(&range)) {
-        lblMessage_->setText(qs(*refusal));
-        return;
-    }
-    const ChartRange wanted = std::get<ChartRange>(range);
-    lblMessage_->clear();
-    if (data_ && wanted == data_->range) return;
-    customRange_ = wanted;
-    redraw();
-}
-
 QString ChartWindow::textAlternative() const
 {
-    return data_ ? joined(chartSentences(*data_)) : QString();
-}
-
-void ChartWindow::showPointer(std::size_t point)
-{
-    if (!data_ || point >= data_->points.size()) return;
-    std::string text = data_->parameterName + " " + data_->points[point].text + ": ";
-    for (std::size_t l = 0; l < data_->lines.size(); ++l)
-        text += (l == 0 ? "" : "; ") + data_->lines[l].name + " " + data_->lines[l].values[point].text;
-    lblPointer_->setText(qs(text + "."));
+    return qs(chart_.textAlternative());
 }
 
 void ChartWindow::setInputFromChart(double value)
 {
-    if (!data_) return;
-    const Field field = parameter();
-    std::optional<std::string> text;
-    if (field == Field::days) {
-        // The nearest of the list's items.
-        const auto nearest =
-            std::min_element(paymentDayItems.begin(), paymentDayItems.end(),
-                             [&](int a, int b) { return std::fabs(a - value) < std::fabs(b - value); });
-        text = std::to_string(*nearest);
-    } else {
-        text = boxText(field, value);
-    }
-    const std::string box(fieldInfo(field).box);
-    if (!text) {
-        lblMessage_->setText(qs("Not written: " + box + " cannot hold that value."));
-        return;
-    }
-    if (auto refusal = enterAsTyped(form_, field, *text)) {
-        lblMessage_->setText(qs("Not written: " + *refusal + "."));
-        return;
-    }
-    lblMessage_->setText(qs(data_->parameterName + " set to " + *text + "."));
+    chart_.setInputAt(value);
 }
 
 void ChartWindow::fillTable()
 {
     table_->clear();
-    if (!data_) return;
-    const auto& d = *data_;
+    if (!chart_.data()) return;
+    const auto& d = *chart_.data();
     table_->setColumnCount(static_cast<int>(d.lines.size()) + 1);
     table_->setRowCount(static_cast<int>(d.points.size()));
     QStringList headers{qs(d.parameterName)};

@@ -8,12 +8,14 @@
 //   Form1's handlers --rebuilt--> follow()   the boxes as the panel used them
 //        |                          |        (coalesced to the next turn of
 //        |                          v         the event loop)
-//        |                  ChartModel (service) --> ChartData --> ChartPlot,
-//        |                                           the table, the sentences
-//        |                  parityOf (service) ----> lblParity, its summary
-//        |                                           said once it settles
+//        |               SensitivityChart (service): the state and rules
+//        |                          |  changes
+//        |                          v
+//        |               ChartPlot, the table, the labels: drawn only;
+//        |               the parity summary said once it settles
 //        v
-//   a click on the plot --> enterAsTyped: the box's own rules, as typed
+//   a click on the plot --> SensitivityChart --> enterAsTyped: the box's
+//                           own rules, as typed
 //
 // Built the first time "Sensitivity Chart" is chosen, never at start-up.
 
@@ -21,7 +23,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "service/chart_data.h"
+#include "service/sensitivity_chart.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,13 +50,10 @@ public:
     void open();
 
     // What is drawn, once a chart could be made of the boxes.
-    const ChartData* data() const { return data_ ? &*data_ : nullptr; }
-    Field parameter() const;
+    const ChartData* data() const { return chart_.data(); }
+    Field parameter() const { return chart_.parameter(); }
     // The boxes the chart follows, after the window's rules.
-    std::optional<Scenario> followed() const
-    {
-        return model_ ? std::optional(model_->scenario()) : std::nullopt;
-    }
+    std::optional<Scenario> followed() const { return chart_.followed(); }
     // The text alternative, one sentence a line.
     QString textAlternative() const;
 
@@ -67,9 +66,8 @@ public:
 private:
     void buildControls();
     void follow();
-    void redraw();
-    void rangeEdited();
-    void showPointer(std::size_t point);
+    void drawPending();
+    void draw(unsigned changes);
     void fillTable();
     void copyTable();
     void saveImage();
@@ -77,11 +75,9 @@ private:
     void announceParity();
 
     Form1& form_;
-    std::optional<ChartModel> model_;
-    std::optional<ChartData> data_;
+    SensitivityChart chart_;
     Scenario pending_;
     bool scheduled_ = false;
-    std::optional<ChartRange> customRange_;
     bool placed_ = false;
 
     QComboBox* cboParameter_;

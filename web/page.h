@@ -123,6 +123,10 @@ public:
     std::vector<FigureSize> fitPanel(const std::vector<MeasuredFigure>& measured, double panelWidth) const;
 
     const PageControls& controls() const { return controls_; }
+    // For the page's other windows: the window's rebuilds, and its driver
+    // (the chart types into the window's boxes through it).
+    FormHandlers& handlers() { return handlers_; }
+    EventDriver& driver() { return driver_; }
     bool hasControl(const std::string& name) const { return byName_.contains(name); }
 
 private:

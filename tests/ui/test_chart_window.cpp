@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
 #include <QScatterSeries>
 #include <QScreen>
 #include <QStackedWidget>
@@ -246,14 +247,12 @@ private Q_SLOTS:
         QVERIFY(enterAsTyped(f->window(), Field::spot, "0.5.1").has_value());
         QVERIFY(enterAsTyped(f->window(), Field::spot, "1234567890").has_value());
         QCOMPARE(f->text(ctl::txtSpot), before);
-        inChart<QComboBox>("cboParameter")->setCurrentIndex(5);  // the price
-        settle();
-        chart().setInputFromChart(1e12);
-        QCOMPARE(f->text(ctl::txtPrice), QStringLiteral("500000"));
-        QVERIFY(inChart<QLabel>("lblChartMessage")->text().startsWith(QStringLiteral("Not written: ")));
+        QCOMPARE(inChart<QLabel>("lblChartMessage")->text(),
+                 QStringLiteral("Spot rate set to %1.").arg(f->text(ctl::txtSpot)));
     }
 
-    void rangeBoxesRefuseWithAMessage()
+    // The boxes' checks are the chart model's; the window shows them.
+    void rangeBoxesAreForwarded()
     {
         openChart();
         auto* low = inChart<QLineEdit>("txtRangeLow");
@@ -264,17 +263,14 @@ private Q_SLOTS:
         QTest::keyClick(low, Qt::Key_Return);
         QCOMPARE(inChart<QLabel>("lblChartMessage")->text(),
                  QStringLiteral("The low end must be below the high end."));
-        QCOMPARE(chart().data()->range, (ChartRange{0.25, 0.75}));
-        low->setText(QStringLiteral("0"));
-        QTest::keyClick(low, Qt::Key_Return);
-        QCOMPARE(inChart<QLabel>("lblChartMessage")->text(),
-                 QStringLiteral("The low end cannot be zero: the spot box does not take zero."));
         low->setText(QStringLiteral("0.4"));
         high->setText(QStringLiteral("0.6"));
         QTest::keyClick(high, Qt::Key_Return);
         QCOMPARE(inChart<QLabel>("lblChartMessage")->text(), QString());
         QCOMPARE(chart().data()->range, (ChartRange{0.4, 0.6}));
-        QCOMPARE(chart().data()->points.front().text, std::string("0.4"));
+        inChart<QPushButton>("cmdDefaultRange")->click();
+        QCOMPARE(chart().data()->range, (ChartRange{0.25, 0.75}));
+        QCOMPARE(low->text(), QStringLiteral("0.25"));
     }
 
     void savesPngAndSvgAndNeverReplacesUnasked()
