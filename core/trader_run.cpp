@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "question_steps.h"
 #include "run_inputs.h"
+#include "run_work.h"
 #include "solution_panel.h"
 #include "text_parts.h"
 
@@ -60,11 +61,7 @@ std::string notes(const FormState& state, const std::string& adjective, const st
 }
 
 // Working values of one run; nothing survives to the next.
-struct Work {
-    std::string exporterPlural, importerPlural;
-    WindowArithmetic arithmetic;
-    StepInputs<float> inputs;
-};
+using Work = RunWork;
 
 // Questions a), b) and d): row 1 shows the price bought at the rate of
 // `rateBox`, row 2 the interest on it.
@@ -149,17 +146,7 @@ void runTraderFormat(Controls& controls, const FormState& state)
     const auto in = readRunInputs(controls);
     if (!in) return;
 
-    Work work;
-    work.exporterPlural = pluralOf(state.exporterCurrency);
-    work.importerPlural = pluralOf(state.importerCurrency);
-    work.arithmetic = {in->priceDouble};
-    work.inputs = {in->price,
-                   in->spot,
-                   in->forward,
-                   in->expectedSpot,
-                   in->depositRate1,
-                   in->depositRate2,
-                   static_cast<float>(in->paymentDays)};
+    const Work work = runWork(state, *in);
     controls.setCaption(ctl::lblPrice, *price);
     controls.setCaption(ctl::lblDeposit, plainText(in->depositRate1));
     controls.setCaption(ctl::lblAnnualPeriods, "360/ " + controls.listText(ctl::cboPaymentDays));

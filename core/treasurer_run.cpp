@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "question_steps.h"
 #include "run_inputs.h"
+#include "run_work.h"
 #include "solution_panel.h"
 #include "text_parts.h"
 
@@ -52,11 +53,7 @@ void writeTexts(Controls& controls, const FormState& state, const std::string& p
                                       "currency risk, what will be his NET GAIN and his ANNUALIZED YIELD?"}));
 }
 
-struct Work {
-    std::string exporterPlural, importerPlural;
-    WindowArithmetic arithmetic;
-    StepInputs<float> inputs;
-};
+using Work = RunWork;
 
 // Question a): keep the money on deposit at home.
 void keepAtHome(Controls& controls, const FormState& state, const Work& work, const std::string& price)
@@ -130,17 +127,7 @@ void runTreasurerFormat(Controls& controls, const FormState& state)
     const auto in = readRunInputs(controls);
     if (!in) return;
 
-    Work work;
-    work.exporterPlural = pluralOf(state.exporterCurrency);
-    work.importerPlural = pluralOf(state.importerCurrency);
-    work.arithmetic = {in->priceDouble};
-    work.inputs = {in->price,
-                   in->spot,
-                   in->forward,
-                   in->expectedSpot,
-                   in->depositRate1,
-                   in->depositRate2,
-                   static_cast<float>(in->paymentDays)};
+    const Work work = runWork(state, *in);
     controls.setCaption(ctl::lblPrice, *price + work.exporterPlural);
     controls.setCaption(ctl::lblCurrency1, "360/ " + controls.listText(ctl::cboPaymentDays));
 
