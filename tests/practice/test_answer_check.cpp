@@ -11,43 +11,18 @@
 #include <tuple>
 
 #include "service/answer_check.h"
+#include "verdict_rows.h"
 
 namespace cambrel {
 namespace {
 
-constexpr CalendarDate today{1997, 4, 24};
-
-PracticeQuestion prepared(const Scenario& scenario, int question)
-{
-    auto p = preparePractice(scenario, question, today);
-    EXPECT_TRUE(std::holds_alternative<PracticeQuestion>(p));
-    return std::get<PracticeQuestion>(std::move(p));
-}
+using testing::checkRows;
+using testing::prepared;
+using testing::today;
 
 PracticeQuestion startUp(Mode mode, int question)
 {
-    Scenario s = startScenario(today);
-    s.mode = mode;
-    return prepared(s, question);
-}
-
-struct Row {
-    const char* name;
-    std::vector<std::string> typed;
-    Verdict verdict;
-    const char* mistake;  // the id matched, "" for none
-    const char* says;     // a part of the sentence: the step it points to, or the whole text
-};
-
-void checkRows(const PracticeQuestion& question, const std::vector<Row>& rows)
-{
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const CheckResult r = checkAnswers(question, row.typed);
-        EXPECT_EQ(verdictName(r.verdict), verdictName(row.verdict));
-        EXPECT_EQ(r.mistake, row.mistake);
-        EXPECT_NE(r.sentence.find(row.says), std::string::npos) << r.sentence;
-    }
+    return prepared(testing::startUp(mode), question);
 }
 
 const char* notRight = "Not right yet. Check row 1 first";

@@ -18,44 +18,15 @@
 #include "service/exercise_sheet.h"
 #include "service/generator.h"
 #include "service/sheet_mistakes.h"
+#include "verdict_rows.h"
 
 namespace cambrel {
 namespace {
 
-constexpr CalendarDate today{1997, 4, 24};
-
-PracticeQuestion prepared(const Scenario& scenario, int question)
-{
-    auto p = preparePractice(scenario, question, today);
-    EXPECT_TRUE(std::holds_alternative<PracticeQuestion>(p));
-    return std::get<PracticeQuestion>(std::move(p));
-}
-
-Scenario startUp(Mode mode)
-{
-    Scenario s = startScenario(today);
-    s.mode = mode;
-    return s;
-}
-
-struct Row {
-    const char* name;
-    std::vector<std::string> typed;
-    Verdict verdict;
-    const char* mistake;  // the id matched, "" for none
-    const char* says;     // a part of the sentence
-};
-
-void checkRows(const PracticeQuestion& question, const std::vector<Row>& rows)
-{
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const CheckResult r = checkAnswers(question, row.typed);
-        EXPECT_EQ(verdictName(r.verdict), verdictName(row.verdict)) << r.sentence;
-        EXPECT_EQ(r.mistake, row.mistake);
-        EXPECT_NE(r.sentence.find(row.says), std::string::npos) << r.sentence;
-    }
-}
+using testing::checkRows;
+using testing::prepared;
+using testing::startUp;
+using testing::today;
 
 // 4,000,000 Francs at 11.25 % for 270 days: 337,500.00 exactly, 11.25 %;
 // the window's single-precision steps show 337,499.97.
