@@ -196,7 +196,8 @@ HomeSteps<N, Y> homeSteps(const A& a, const StepInputs<N>& in, const StepWay& wa
     const N periods = a.periods(in.days, way.interestYear);
     s.interest = in.price * (in.exporterRate / periods);
     s.shownInterest = a.shown(s.interest, Pattern::GroupedCents);
-    s.answer = way.shape == StepShape::principalAdded ? N(in.price + s.shownInterest) : s.shownInterest;
+    s.answer = way.shape == StepShape::principalAdded ? N(in.price + s.shownInterest)
+                                                      : steps::withSign(s.shownInterest, way);
     // The yield is computed from the interest as shown, to the cent.
     if (way.shape == StepShape::yieldNotAnnualized) {
         s.yield = a.yield(N(s.shownInterest / in.price));

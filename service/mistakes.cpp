@@ -245,6 +245,11 @@ std::vector<MistakeRule> buildRules()
           "solution)."},
          {InputChange::ratesInPercent}},
 
+        {{M::Treasurers, 0, "signTurned",
+          "You turned the sign: the interest is what the deposit earns, above zero (row 1 of the "
+          "solution)."},
+         {InputChange::none, S::signTurned}},
+
         // Treasurer b): covered investment abroad.
         {{M::Treasurers, 1, "spotForForward",
           "You converted back at the spot rate: principal and interest are sold forward, at the forward "

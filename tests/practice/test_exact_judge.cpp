@@ -47,6 +47,7 @@ TEST(ExactJudge, InterestWorkedExactlyIsRight)
             {"the window's", {"337,499.97", "11.25"}, Verdict::Correct, "", "single-precision"},
             {"a unit off", {"337,501", "11.25"}, Verdict::Correct, "", "Right"},
             {"close", {"337,600", "11.25"}, Verdict::Close, "", "Close"},
+            {"sign turned", {"-337,500", "11.25"}, Verdict::KnownMistake, "signTurned", "row 1"},
             // 4,000,000 x 0.1125 x 270 / 365 = 332,876.71.
             {"365-day year", {"332,876.71", "11.25"}, Verdict::KnownMistake, "year365", "365"},
             // 337,500 / 4,000,000 = 8.4375 %.
