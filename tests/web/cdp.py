@@ -182,12 +182,19 @@ class Chromium:
         return result["result"].get("value")
 
     def wait_for(self, expression, timeout=10):
+        """Polls until the expression is true. Just after a navigation the
+        old or a blank document may still answer, where the page's names
+        are not defined yet: an error counts as not yet."""
         deadline = time.monotonic() + timeout
+        last_error = None
         while time.monotonic() < deadline:
-            if self.evaluate(expression):
-                return
+            try:
+                if self.evaluate(expression):
+                    return
+            except RuntimeError as error:
+                last_error = error
             time.sleep(0.02)
-        raise AssertionError("timed out waiting for " + expression)
+        raise AssertionError("timed out waiting for %s%s" % (expression, f" ({last_error})" if last_error else ""))
 
     def set_viewport(self, width, height, scale=1):
         """The page's viewport in CSS pixels, drawn at `scale` device pixels
