@@ -3,11 +3,13 @@
 #pragma once
 
 // The two modes of the exercise, one row each: the controls that belong to a
-// mode, its formatting run and its questions. The handlers and the in-memory
-// controls find everything mode-specific here.
+// mode, its formatting run and its questions. The handlers, the in-memory
+// controls and the exercise service find everything mode-specific here; a
+// mode's value is its row's index.
 
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <string_view>
 #include <tuple>
 
@@ -18,10 +20,13 @@
 
 namespace cambrel {
 
+enum class Mode { Traders, Treasurers };
+
 struct ModeRow {
-    OptionRef option;                                         // selects the mode
-    ButtonRef problemButton;                                  // Problem
-    ButtonRef questionButton;                                 // New Question
+    std::string_view name;     // "traders": scenarios, sheets, the command line
+    OptionRef option;          // selects the mode
+    ButtonRef problemButton;   // Problem
+    ButtonRef questionButton;  // New Question
     void (*run)(Controls& controls, const FormState& state);  // the formatting run
     LabelRef problem;
     int firstQuestion;  // lblQuestion index of question a)
@@ -32,20 +37,56 @@ struct ModeRow {
 
 // The row index is also the mode's slot in FormState::questionCounter.
 inline constexpr std::array<ModeRow, 2> modeTable{{
-    {ctl::optTraders, ctl::cmdProblem, ctl::cmdQuestion1, runTraderFormat, ctl::lblProblem(0), 0, 4,
-     "Sale Price:", "Exporter:", "Importer:"},
-    {ctl::optTreasurers, ctl::cmdProblem2, ctl::cmdQuestion2, runTreasurerFormat, ctl::lblProblem(1), 4, 2,
-     "Funds:", "Investor:", "In:"},
+    {"traders", ctl::optTraders, ctl::cmdProblem, ctl::cmdQuestion1, runTraderFormat, ctl::lblProblem(0), 0,
+     4, "Sale Price:", "Exporter:", "Importer:"},
+    {"treasurers", ctl::optTreasurers, ctl::cmdProblem2, ctl::cmdQuestion2, runTreasurerFormat,
+     ctl::lblProblem(1), 4, 2, "Funds:", "Investor:", "In:"},
 }};
 
 static_assert(std::tuple_size_v<decltype(FormState::questionCounter)> == modeTable.size());
 
-inline constexpr const ModeRow& traderMode = modeTable[0];
-inline constexpr const ModeRow& treasurerMode = modeTable[1];
+constexpr const ModeRow& modeRow(Mode mode)
+{
+    return modeTable[static_cast<std::size_t>(mode)];
+}
+
+inline constexpr const ModeRow& traderMode = modeRow(Mode::Traders);
+inline constexpr const ModeRow& treasurerMode = modeRow(Mode::Treasurers);
 
 constexpr std::size_t modeIndex(const ModeRow& mode)
 {
     return static_cast<std::size_t>(&mode - modeTable.data());
+}
+
+constexpr Mode modeOf(const ModeRow& row)
+{
+    return static_cast<Mode>(modeIndex(row));
+}
+
+constexpr std::string_view modeName(Mode mode)
+{
+    return modeRow(mode).name;
+}
+
+// The mode of a name of the table; none for any other text.
+constexpr std::optional<Mode> modeFromName(std::string_view name)
+{
+    for (const ModeRow& row : modeTable)
+        if (row.name == name) return modeOf(row);
+    return std::nullopt;
+}
+
+constexpr int questionCount(Mode mode)
+{
+    return modeRow(mode).questionCount;
+}
+
+// The mode whose option is selected; trader mode when none is.
+inline Mode selectedMode(const Controls& controls)
+{
+    for (const ModeRow& row : modeTable)
+        if (controls.isSelected(row.option)) return modeOf(row);
+    return Mode::Traders;
 }
 
 // The question label of question k (0 for a) of a mode.

@@ -14,14 +14,9 @@
 #include "core/control_id.h"
 #include "core/controls.h"
 #include "core/due_date.h"
+#include "core/modes.h"
 
 namespace cambrel {
-
-enum class Mode { Traders, Treasurers };
-
-// "traders", "treasurers".
-std::string_view modeName(Mode mode);
-std::optional<Mode> modeFromName(std::string_view name);
 
 struct Scenario {
     Mode mode = Mode::Traders;

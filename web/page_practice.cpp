@@ -43,7 +43,7 @@ void PagePractice::showSolution()
 
 void PagePractice::newExercise(const std::string& typedNumber)
 {
-    const Mode mode = page_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
+    const Mode mode = selectedMode(page_.controls());
     const Scenario drawn = model_.newExercise(typedNumber, mode);
     for (const EntryStep& step : entrySteps(drawn, scenarioOf(page_.controls()))) {
         const FieldInfo& field = fieldInfo(step.field);
