@@ -33,6 +33,17 @@ struct Scenario {
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };
 
+// The country in whose currency a mode's amounts are: a trader's net cost is
+// in the importer's, a treasurer's interest and gain in the investor's (the
+// exporter list's).
+inline constexpr std::array amountCountries{&Scenario::importer, &Scenario::exporter};
+static_assert(amountCountries.size() == modeTable.size());
+
+inline const std::string& amountCountry(const Scenario& scenario)
+{
+    return scenario.*amountCountries[modeIndex(scenario.mode)];
+}
+
 // The ten inputs, in the window's Enter order.
 enum class Field {
     date,

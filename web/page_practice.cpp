@@ -63,7 +63,7 @@ void PagePractice::newExercise(const std::string& typedNumber)
         }
     }
     // Problem last: the last box's focus-loss rule runs on the way there.
-    press(drawn.mode == Mode::Traders ? Control(ctl::cmdProblem) : Control(ctl::cmdProblem2));
+    press(modeRow(drawn.mode).problemButton);
     model_.exerciseEntered(scenarioOf(page_.controls()));
     sync();
 }
