@@ -62,7 +62,7 @@ void showNextQuestion(Controls& controls, FormState& state, const ModeRow& mode)
     std::int16_t& counter = state.questionCounter.at(modeIndex(mode));
     const std::int16_t k = counter;
     controls.show(questionLabel(mode, k));
-    counter = static_cast<std::int16_t>(k + 1 == mode.questionCount ? 0 : k + 1);
+    counter = static_cast<std::int16_t>(k + 1 == mode.questionCount() ? 0 : k + 1);
 }
 
 }  // namespace

@@ -18,19 +18,6 @@ constexpr double closeShare = 0.005;
 // decimal texts, not a difference a student typed.
 constexpr double unitSlack = 1 + 1e-6;
 
-struct BoxKind {
-    std::string_view what;  // the answer's name in the service
-    std::string_view name;  // "Net cost"
-};
-
-BoxKind boxKind(std::string_view what)
-{
-    if (what == "netCost") return {what, "Net cost"};
-    if (what == "interest") return {what, "Interest"};
-    if (what == "netGain") return {what, "Net gain"};
-    return {what, "Annualized yield"};
-}
-
 // The caption as a figure to show: an amount that rounded to nothing shows
 // its currency word alone, which reads as 0.
 std::string figureText(const std::string& caption)
@@ -179,18 +166,16 @@ PracticeQuestion preparePractice(Exercise& exercise, int question)
     p.inputs = exactInputs(entered);
     const std::vector<RightFigures> rights = rightFigures(p.mode, question, entered, solution.answers);
 
-    const Scenario scenario = exercise.scenario();
-    const std::string currency =
-        currencyPluralOf(p.mode == Mode::Traders ? scenario.importer : scenario.exporter);
+    const std::string currency = currencyPluralOf(amountCountry(exercise.scenario()));
     const std::vector<std::string_view> hints = firstStepHints(p.mode, question);
+    const AnswerPlaces places = answerPlaces(p.mode, question);
     for (std::size_t i = 0; i < solution.answers.size(); ++i) {
         const Answer& shown = solution.answers[i];
-        const BoxKind kind = boxKind(shown.what);
         AskedAnswer asked;
         asked.shown = shown;
         asked.right = rights[i];
-        asked.name = std::string(kind.name);
-        asked.percent = shown.what == "annualizedYield";
+        asked.name = std::string(places[i].name);
+        asked.percent = places[i].pattern == Pattern::Percent;
         asked.currency = asked.percent ? std::string() : currency;
         asked.label = asked.name + ", " + (asked.percent ? std::string("%") : currency);
         asked.hint = i < hints.size() ? hints[i] : hints.back();

@@ -7,21 +7,6 @@
 #include "core/numbers.h"
 
 namespace cambrel {
-namespace {
-
-struct AnswerPlace {
-    std::string_view what;
-    LabelRef label;
-};
-
-std::vector<AnswerPlace> answerPlaces(Mode mode, int question)
-{
-    if (mode == Mode::Traders) return {{"netCost", ctl::lblAnswer}};
-    if (question == 0) return {{"interest", ctl::lblProduct1}, {"annualizedYield", ctl::lblProduct3}};
-    return {{"netGain", ctl::lblAnswer}, {"annualizedYield", ctl::lblProduct5}};
-}
-
-}  // namespace
 
 double shownAmount(std::string_view caption)
 {

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 #include <thread>
 #include <tuple>
 #include <utility>
 
+#include "core/modes.h"
 #include "core/numbers.h"
 #include "core/scenario.h"
 #include "service/decimal_text.h"
@@ -42,26 +44,6 @@ std::optional<EntryError> runTasks(const std::vector<Task>& tasks)
     for (auto& error : errors)
         if (error) return error;
     return std::nullopt;
-}
-
-// Where each line's figure is read: the question's exercise and the answer
-// of that question.
-struct LineSource {
-    int question;
-    int answer;
-    std::string_view name;
-    int axis;
-};
-
-const std::vector<LineSource>& lineSources(Mode mode)
-{
-    static const std::vector<LineSource> traders{{0, 0, "Pay today", 0},
-                                                 {1, 0, "Wait, pay at the expected spot", 0},
-                                                 {2, 0, "Money-market cover", 0},
-                                                 {3, 0, "Forward cover", 0}};
-    static const std::vector<LineSource> treasurers{
-        {0, 1, "Keep at home", 0}, {1, 1, "Covered abroad", 0}, {1, 0, "Net gain abroad", 1}};
-    return mode == Mode::Traders ? traders : treasurers;
 }
 
 bool refusesZero(Field field)
@@ -98,7 +80,7 @@ const std::vector<Field>& chartParameters()
 
 std::string chartParameterName(Field field, Mode mode)
 {
-    const bool traders = mode == Mode::Traders;
+    const ModeRow& row = modeRow(mode);
     switch (field) {
         case Field::spot:
             return "Spot rate";
@@ -107,11 +89,11 @@ std::string chartParameterName(Field field, Mode mode)
         case Field::expectedSpot:
             return "Expected spot rate";
         case Field::exporterRate:
-            return traders ? "Exporter's deposit rate" : "Investor's deposit rate";
+            return std::string(row.exporterRateName);
         case Field::importerRate:
-            return traders ? "Importer's deposit rate" : "Deposit rate abroad";
+            return std::string(row.importerRateName);
         case Field::price:
-            return traders ? "Sale price" : "Funds";
+            return std::string(row.priceName);
         case Field::days:
             return "Payment days";
         default:
@@ -256,13 +238,10 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
         if (auto* error = std::get_if<EntryError>(&range)) return *error;
         data.range = std::get<ChartRange>(range);
     }
-    const std::string home = currencyPluralOf(scenario_.exporter);
-    const std::string abroad = currencyPluralOf(scenario_.importer);
-    if (data.mode == Mode::Traders) {
-        data.axisTitles[0] = "Net cost (" + abroad + ")";
-    } else {
-        data.axisTitles[0] = "Annualized yield";
-        data.axisTitles[1] = "Net gain (" + home + ")";
+    const std::string currency = currencyPluralOf(amountCountry(scenario_));
+    for (std::size_t a = 0; a < modeRow(data.mode).chartAxes.size(); ++a) {
+        const ChartAxis& axis = modeRow(data.mode).chartAxes[a];
+        data.axisTitles[a] = std::string(axis.title) + (axis.amounts ? " (" + currency + ")" : "");
     }
 
     // The texts typed at each point.
@@ -283,8 +262,8 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
     }
     if (texts.empty()) return EntryError{"range", "no payment days lie between the two ends"};
 
-    const std::vector<LineSource>& sources = lineSources(data.mode);
-    for (const LineSource& source : sources) {
+    const std::span<const ChartLineSource> sources = modeRow(data.mode).chartLines;
+    for (const ChartLineSource& source : sources) {
         ChartLine line;
         line.name = source.name;
         line.letter = static_cast<char>('a' + source.question);
@@ -391,8 +370,8 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
     // then both lanes take the box's value again.
     const auto narrow = [&](Bracket& bracket, Lane& first, Lane& second) -> std::optional<EntryError> {
         ChartCrossing& c = bracket.crossing;
-        const LineSource& sa = sources[bracket.a];
-        const LineSource& sb = sources[bracket.b];
+        const ChartLineSource& sa = sources[bracket.a];
+        const ChartLineSource& sb = sources[bracket.b];
         for (int halving = 0; halving < maxHalvings; ++halving) {
             const auto mid = boxText(field, (c.before.value + c.at.value) / 2);
             if (!mid || *mid == c.before.text || *mid == c.at.text) break;
@@ -449,7 +428,7 @@ std::variant<ChartData, EntryError> ChartModel::chart(const ChartRequest& reques
 
     // The marker's figures, read where every lane is back at the box's value.
     data.current.at = {present, readDouble(present).value_or(0)};
-    for (const LineSource& source : sources)
+    for (const ChartLineSource& source : sources)
         data.current.values.push_back(lanesOf(source.question)
                                           .front()
                                           ->exercise.answers(source.question)
@@ -476,10 +455,9 @@ std::vector<std::string> chartSentences(const ChartData& data)
     for (std::size_t l = 0; l < data.lines.size(); ++l) {
         plotted += (l == 0 ? "" : l + 1 == data.lines.size() ? " and " : ", ") + data.lines[l].name;
     }
-    sentences.push_back(
-        std::string(data.mode == Mode::Traders ? "Net cost" : "Annualized yield and net gain") +
-        " against the " + input + ", from " + first + " to " + last + " (" +
-        std::to_string(data.points.size()) + " points): " + plotted + ".");
+    sentences.push_back(std::string(modeRow(data.mode).chartSubject) + " against the " + input + ", from " +
+                        first + " to " + last + " (" + std::to_string(data.points.size()) +
+                        " points): " + plotted + ".");
     std::string now = "At the current " + input + " of " + data.current.at.text + ": ";
     for (std::size_t l = 0; l < data.lines.size(); ++l) {
         now += (l == 0 ? "" : "; ") + data.lines[l].name + " " + data.current.values[l].text;

@@ -34,12 +34,6 @@ private:
     CalendarDate date_;
 };
 
-// The mode's row: its option, buttons, problem and question labels.
-const ModeRow& rowOf(Mode mode)
-{
-    return modeTable[static_cast<std::size_t>(mode)];
-}
-
 }  // namespace
 
 std::string EntryError::message() const
@@ -50,11 +44,6 @@ std::string EntryError::message() const
 std::string_view iconName(MessageIcon icon)
 {
     return icon == MessageIcon::Stop ? "stop" : "none";
-}
-
-int questionCount(Mode mode)
-{
-    return rowOf(mode).questionCount;
 }
 
 struct Exercise::Live {
@@ -73,7 +62,7 @@ struct Exercise::Live {
     EventDriver driver;
     Mode mode = Mode::Traders;
 
-    const ModeRow& row() const { return rowOf(mode); }
+    const ModeRow& row() const { return modeRow(mode); }
     bool isOnShow(int question) const { return controls.isShown(questionLabel(row(), question)); }
     // The index of the mode's question label on show; -1 when none is.
     int questionOnShow() const

@@ -80,9 +80,6 @@ struct Solution {
     std::vector<QuestionSolution> questions;
 };
 
-// Questions of a mode: 4 for traders, 2 for treasurers.
-int questionCount(Mode mode);
-
 // A scenario entered once and kept live: change one box as typed and read
 // the answers again, cheaply. Used by sweeps, the chart and practice.
 class Exercise {

@@ -98,7 +98,7 @@ std::variant<SheetExercise, EntryError> sheetExercise(const Scenario& scenario, 
 
 std::string_view modeLabel(Mode mode)
 {
-    return mode == Mode::Traders ? "for TRADERS" : "for TREASURERS";
+    return modeRow(mode).heading;
 }
 
 std::string shownNumber(std::string_view caption)

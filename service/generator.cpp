@@ -139,7 +139,7 @@ std::vector<Scenario> generateScenarios(std::uint64_t seed, int count, std::opti
     Draw draw(seed);
     std::vector<Scenario> scenarios;
     for (int i = 0; i < count; ++i) {
-        const Mode m = mode ? *mode : (i % 2 == 0 ? Mode::Traders : Mode::Treasurers);
+        const Mode m = mode ? *mode : static_cast<Mode>(static_cast<std::size_t>(i) % modeTable.size());
         scenarios.push_back(generateOne(draw, m));
     }
     return scenarios;

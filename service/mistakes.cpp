@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: MIT
 #include "mistakes.h"
 
+#include <array>
+#include <tuple>
+#include <utility>
+
 #include "core/numbers.h"
 #include "service/answer_reading.h"
 #include "service/exact_steps.h"
@@ -12,9 +16,23 @@ namespace {
 
 using Figures = std::vector<std::optional<double>>;
 
+struct RuleText {
+    int question;  // 0 = a
+    std::string_view id;
+    std::string_view sentence;
+};
+
 struct MistakeRule {
-    MistakeInfo info;
+    RuleText text;
     StepChange steps;  // the question's steps with the one step changed
+};
+
+// What practice knows of one mode's questions: the known mistakes in
+// catalogue order, and for each question the hint of the first step to
+// check, one per answer.
+struct ModeMistakes {
+    std::vector<MistakeRule> rules;
+    std::vector<std::vector<std::string_view>> hints;
 };
 
 // The boxes as the runs read them, for the window's own figures of a
@@ -46,10 +64,7 @@ std::optional<WindowInputs> windowInputs(const Scenario& boxes)
 // interest at home to the cent, a yield in per cent to two places.
 double asShown(double value, Mode mode, int question, std::size_t box)
 {
-    Pattern pattern = Pattern::Grouped;
-    if (box == 1) pattern = Pattern::Percent;
-    if (mode == Mode::Treasurers && question == 0 && box == 0) pattern = Pattern::GroupedCents;
-    return shownAmount(formatWithPattern(value, pattern));
+    return shownAmount(formatWithPattern(value, answerPlaces(mode, question)[box].pattern));
 }
 
 Figures asDoubles(const std::vector<std::optional<Exact>>& figures)
@@ -61,9 +76,8 @@ Figures asDoubles(const std::vector<std::optional<Exact>>& figures)
 
 // ---- The catalogue ---------------------------------------------------------
 
-std::vector<MistakeRule> buildRules()
+ModeMistakes traderMistakes()
 {
-    using M = Mode;
     using S = StepShape;
     const StepChange asWorkedIn365{InputChange::none, S::asWorked, 365};
     const char* const traderRateInPercent =
@@ -71,176 +85,194 @@ std::vector<MistakeRule> buildRules()
         "solution).";
     const char* const traderSignTurned =
         "You turned the sign: the net cost is what he pays (the answer box of the solution).";
-    return {
+    std::vector<MistakeRule> rules{
         // Trader a): pay today.
-        {{M::Traders, 0, "lostInterestLeftOut",
+        {{0, "lostInterestLeftOut",
           "You left out the interest he loses by paying today: row 2 of the solution."},
          {InputChange::none, S::bottomLeftOut}},
-        {{M::Traders, 0, "exporterRate",
+        {{0, "exporterRate",
           "You used the exporter's deposit rate: the money he pays today would have earned the importer's "
           "rate at home (row 2 of the solution)."},
          {InputChange::importerRateFromExporter}},
-        {{M::Traders, 0, "fullYear",
+        {{0, "fullYear",
           "You took a full year of interest: he loses it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Traders, 0, "year365",
+        {{0, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
          asWorkedIn365},
-        {{M::Traders, 0, "quoteInverted",
+        {{0, "quoteInverted",
           "You divided by the spot rate: it gives the importer's currency for one unit of the exporter's, "
           "so multiply the price by it (row 1 of the solution)."},
          {InputChange::none, S::quoteInverted}},
-        {{M::Traders, 0, "lostInterestSubtracted",
+        {{0, "lostInterestSubtracted",
           "You subtracted the lost interest: paying today costs the amount and the interest he gives up, "
           "so add them (the answer box of the solution)."},
          {InputChange::none, S::bottomSubtracted}},
-        {{M::Traders, 0, "forwardForSpot",
+        {{0, "forwardForSpot",
           "You used the forward rate: paying today, he buys at today's spot rate (row 1 of the solution)."},
          {InputChange::spotFromForward}},
-        {{M::Traders, 0, "expectedSpotForSpot",
+        {{0, "expectedSpotForSpot",
           "You used the expected spot rate: paying today, he buys at today's spot rate (row 1 of the "
           "solution)."},
          {InputChange::spotFromExpectedSpot}},
-        {{M::Traders, 0, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
-        {{M::Traders, 0, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
+        {{0, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
+        {{0, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
 
         // Trader b): wait and pay at the expected spot rate.
-        {{M::Traders, 1, "interestGainsLeftOut",
+        {{1, "interestGainsLeftOut",
           "You left out the interest he earns while he waits: row 2 of the solution."},
          {InputChange::none, S::bottomLeftOut}},
-        {{M::Traders, 1, "interestGainsAdded",
+        {{1, "interestGainsAdded",
           "You added the interest gains: he earns them while he waits, so subtract them (the answer box "
           "of the solution)."},
          {InputChange::none, S::bottomAdded}},
-        {{M::Traders, 1, "spotForExpectedSpot",
+        {{1, "spotForExpectedSpot",
           "You used today's spot rate: he pays on the due date, at the expected spot rate (row 1 of the "
           "solution)."},
          {InputChange::expectedSpotFromSpot}},
-        {{M::Traders, 1, "exporterRate",
+        {{1, "exporterRate",
           "You used the exporter's deposit rate: his money waits at home and earns the importer's rate "
           "(row 2 of the solution)."},
          {InputChange::importerRateFromExporter}},
-        {{M::Traders, 1, "fullYear",
+        {{1, "fullYear",
           "You took a full year of interest: he earns it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Traders, 1, "year365",
+        {{1, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
          asWorkedIn365},
-        {{M::Traders, 1, "quoteInverted",
+        {{1, "quoteInverted",
           "You divided by the expected spot rate: it gives the importer's currency for one unit of the "
           "exporter's, so multiply the price by it (row 1 of the solution)."},
          {InputChange::none, S::quoteInverted}},
-        {{M::Traders, 1, "forwardForExpectedSpot",
+        {{1, "forwardForExpectedSpot",
           "You used the forward rate: waiting without a contract, he pays at the expected spot rate (row 1 "
           "of the solution)."},
          {InputChange::expectedSpotFromForward}},
-        {{M::Traders, 1, "discounted",
+        {{1, "discounted",
           "You discounted the amount at his deposit rate: his money earns interest while he waits, so "
           "subtract the interest on the amount of row 1 (row 2 of the solution)."},
          {InputChange::none, S::discounted}},
-        {{M::Traders, 1, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
-        {{M::Traders, 1, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
+        {{1, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
+        {{1, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
 
         // Trader c): buy today, deposit abroad, sell the interest forward.
-        {{M::Traders, 2, "importerRateAbroad",
+        {{2, "importerRateAbroad",
           "You used the importer's deposit rate: the money is deposited in the exporter's country and "
           "earns its rate (row 2 of the solution)."},
          {InputChange::exporterRateFromImporter}},
-        {{M::Traders, 2, "interestAtSpot",
+        {{2, "interestAtSpot",
           "You converted the interest at the spot rate: it is sold forward, at the forward rate (row 3 of "
           "the solution)."},
          {InputChange::forwardFromSpot}},
-        {{M::Traders, 2, "interestNotConverted",
+        {{2, "interestNotConverted",
           "You subtracted the interest in the exporter's currency: convert it at the forward rate first "
           "(row 3 of the solution)."},
          {InputChange::none, S::interestNotConverted}},
-        {{M::Traders, 2, "interestLeftOut",
+        {{2, "interestLeftOut",
           "You left out the interest the deposit abroad earns: rows 2 and 3 of the solution."},
          {InputChange::none, S::bottomLeftOut}},
-        {{M::Traders, 2, "fullYear",
+        {{2, "fullYear",
           "You took a full year of interest: the deposit earns it for the days until payment only, the "
           "rate times days/360 (row 2 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Traders, 2, "year365",
+        {{2, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
          asWorkedIn365},
-        {{M::Traders, 2, "textbookHedge",
+        {{2, "textbookHedge",
           "You worked the textbook money-market hedge, the price discounted at the exporter's rate and "
           "bought at spot: here he buys the whole price today and sells its interest forward (rows 2 and 3 "
           "of the solution)."},
          {InputChange::none, S::textbookHedge}},
-        {{M::Traders, 2, "quoteInverted",
+        {{2, "quoteInverted",
           "You divided by the spot and forward rates: each gives the importer's currency for one unit of "
           "the exporter's, so multiply by them (rows 1 and 3 of the solution)."},
          {InputChange::none, S::quoteInverted}},
-        {{M::Traders, 2, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
-        {{M::Traders, 2, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
+        {{2, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
+        {{2, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
 
         // Trader d): forward cover.
-        {{M::Traders, 3, "spotForForward",
+        {{3, "spotForForward",
           "You used the spot rate: with a forward contract he buys at the forward rate (row 1 of the "
           "solution)."},
          {InputChange::forwardFromSpot}},
-        {{M::Traders, 3, "interestGainsLeftOut",
+        {{3, "interestGainsLeftOut",
           "You left out the interest he earns until payment: row 2 of the solution."},
          {InputChange::none, S::bottomLeftOut}},
-        {{M::Traders, 3, "interestGainsAdded",
+        {{3, "interestGainsAdded",
           "You added the interest gains: he earns them until payment, so subtract them (the answer box of "
           "the solution)."},
          {InputChange::none, S::bottomAdded}},
-        {{M::Traders, 3, "exporterRate",
+        {{3, "exporterRate",
           "You used the exporter's deposit rate: his money stays at home and earns the importer's rate "
           "(row 2 of the solution)."},
          {InputChange::importerRateFromExporter}},
-        {{M::Traders, 3, "fullYear",
+        {{3, "fullYear",
           "You took a full year of interest: he earns it for the days until payment only, the rate times "
           "days/360 (row 2 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Traders, 3, "year365",
+        {{3, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 2 of the solution)."},
          asWorkedIn365},
-        {{M::Traders, 3, "expectedSpotForForward",
+        {{3, "expectedSpotForForward",
           "You used the expected spot rate: with a forward contract he buys at the forward rate (row 1 of "
           "the solution)."},
          {InputChange::forwardFromExpectedSpot}},
-        {{M::Traders, 3, "quoteInverted",
+        {{3, "quoteInverted",
           "You divided by the forward rate: it gives the importer's currency for one unit of the "
           "exporter's, so multiply the price by it (row 1 of the solution)."},
          {InputChange::none, S::quoteInverted}},
-        {{M::Traders, 3, "discounted",
+        {{3, "discounted",
           "You discounted the amount at his deposit rate: his money earns interest until payment, so "
           "subtract the interest on the amount of row 1 (row 2 of the solution)."},
          {InputChange::none, S::discounted}},
-        {{M::Traders, 3, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
-        {{M::Traders, 3, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
+        {{3, "rateInPercent", traderRateInPercent}, {InputChange::ratesInPercent}},
+        {{3, "signTurned", traderSignTurned}, {InputChange::none, S::signTurned}},
+    };
+    std::vector<std::vector<std::string_view>> hints{
+        {"Not right yet. Check row 1 first: the price times today's spot rate; then the interest he loses on "
+         "that amount."},
+        {"Not right yet. Check row 1 first: the price times the expected spot rate; then the interest he "
+         "earns on that amount."},
+        {"Not right yet. Check row 1 first: the price times today's spot rate; then the interest the price "
+         "earns abroad, sold forward."},
+        {"Not right yet. Check row 1 first: the price times the forward rate; then the interest he earns on "
+         "that amount."},
+    };
+    return {std::move(rules), std::move(hints)};
+}
 
+ModeMistakes treasurerMistakes()
+{
+    using S = StepShape;
+    const StepChange asWorkedIn365{InputChange::none, S::asWorked, 365};
+    std::vector<MistakeRule> rules{
         // Treasurer a): interest and yield at home.
-        {{M::Treasurers, 0, "fullYear",
+        {{0, "fullYear",
           "You took a full year of interest: the money earns it for the days chosen only, the rate times "
           "days/360 (row 1 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Treasurers, 0, "targetRate",
+        {{0, "targetRate",
           "You used the target country's deposit rate: kept at home, the money earns the home rate (row 1 "
           "of the solution)."},
          {InputChange::exporterRateFromImporter}},
-        {{M::Treasurers, 0, "yieldNotAnnualized",
+        {{0, "yieldNotAnnualized",
           "You did not annualize the yield: scale the interest to a year, times 360/days, before dividing "
           "by the funds (row 2 of the solution)."},
          {InputChange::none, S::yieldNotAnnualized}},
-        {{M::Treasurers, 0, "year365",
+        {{0, "year365",
           "You used a 365-day year: interest here counts 360 days to the year (row 1 of the solution)."},
          asWorkedIn365},
-        {{M::Treasurers, 0, "principalAdded",
+        {{0, "principalAdded",
           "You gave the funds plus interest: the question asks for the interest alone (row 1 of the "
           "solution)."},
          {InputChange::none, S::principalAdded}},
-        {{M::Treasurers, 0, "yield365",
+        {{0, "yield365",
           "You annualized the yield with a 365-day year: it counts 360 days to the year, times 360/days "
           "(row 2 of the solution)."},
          {InputChange::none, S::yield365}},
-        {{M::Treasurers, 0, "rateInPercent",
+        {{0, "rateInPercent",
           "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 1 of the "
           "solution)."},
          {InputChange::ratesInPercent}},
@@ -251,58 +283,67 @@ std::vector<MistakeRule> buildRules()
          {InputChange::none, S::signTurned}},
 
         // Treasurer b): covered investment abroad.
-        {{M::Treasurers, 1, "spotForForward",
+        {{1, "spotForForward",
           "You converted back at the spot rate: principal and interest are sold forward, at the forward "
           "rate (row 2 of the solution)."},
          {InputChange::forwardFromSpot}},
-        {{M::Treasurers, 1, "homeRateAbroad",
+        {{1, "homeRateAbroad",
           "You used the home deposit rate: abroad the money earns the target country's rate (row 1 of the "
           "solution)."},
          {InputChange::importerRateFromExporter}},
-        {{M::Treasurers, 1, "proceedsForNetGain",
+        {{1, "proceedsForNetGain",
           "You gave the proceeds: the net gain is what comes back less the funds (the answer box of the "
           "solution)."},
          {InputChange::none, S::proceedsAsGain}},
-        {{M::Treasurers, 1, "yieldNotAnnualized",
+        {{1, "yieldNotAnnualized",
           "You did not annualize the yield: scale the net gain to a year, times 360/days, before dividing "
           "by the funds (row 3 of the solution)."},
          {InputChange::none, S::yieldNotAnnualized}},
-        {{M::Treasurers, 1, "gainInTargetCurrency",
+        {{1, "gainInTargetCurrency",
           "You took the gain in the target currency: sell principal and interest forward into the home "
           "currency first (row 2 of the solution)."},
          {InputChange::none, S::gainInTargetCurrency}},
-        {{M::Treasurers, 1, "fullYear",
+        {{1, "fullYear",
           "You took a full year of interest: the money earns it abroad for the days chosen only, the rate "
           "times days/360 (row 1 of the solution)."},
          {InputChange::daysOfFullYear}},
-        {{M::Treasurers, 1, "gainAgainstHome",
+        {{1, "gainAgainstHome",
           "You measured the gain against the money kept at home: the net gain is what comes back less the "
           "funds alone (the answer box of the solution)."},
          {InputChange::none, S::gainAgainstHome}},
-        {{M::Treasurers, 1, "quoteInverted",
+        {{1, "quoteInverted",
           "You divided by the spot rate and multiplied by the forward rate: each gives the target currency "
           "for one unit of the home currency, so multiply by the spot and divide by the forward (rows 1 and "
           "2 of the solution)."},
          {InputChange::none, S::quoteInverted}},
-        {{M::Treasurers, 1, "yield365",
+        {{1, "yield365",
           "You annualized the yield with a 365-day year: it counts 360 days to the year, times 360/days "
           "(row 3 of the solution)."},
          {InputChange::none, S::yield365}},
-        {{M::Treasurers, 1, "rateInPercent",
+        {{1, "rateInPercent",
           "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 1 of the "
           "solution)."},
          {InputChange::ratesInPercent}},
-        {{M::Treasurers, 1, "signTurned",
+        {{1, "signTurned",
           "You turned the sign: the net gain is what comes back less the funds, below zero for a loss (the "
           "answer box of the solution)."},
          {InputChange::none, S::signTurned}},
     };
+    std::vector<std::vector<std::string_view>> hints{
+        {"Not right yet. Check row 1 first: the funds times the home rate, over 360/days.",
+         "Not right yet. Check row 2 first: the interest times 360/days, over the funds."},
+        {"Not right yet. Check row 1 first: the funds at the spot rate earn the target rate for the days; "
+         "then principal and interest are sold forward.",
+         "Not right yet. Check row 3 first: the net gain times 360/days, over the funds."},
+    };
+    return {std::move(rules), std::move(hints)};
 }
 
-const std::vector<MistakeRule>& rules()
+const ModeMistakes& mistakesOf(Mode mode)
 {
-    static const std::vector<MistakeRule> all = buildRules();
-    return all;
+    static const std::array byMode{traderMistakes(), treasurerMistakes()};
+    static_assert(std::tuple_size_v<decltype(byMode)> == modeTable.size());
+    return byMode[modeIndex(mode)];
 }
 
 }  // namespace
@@ -311,42 +352,22 @@ const std::vector<MistakeInfo>& mistakeCatalogue()
 {
     static const std::vector<MistakeInfo> catalogue = [] {
         std::vector<MistakeInfo> infos;
-        for (const MistakeRule& rule : rules()) infos.push_back(rule.info);
+        for (const ModeRow& row : modeTable) {
+            const Mode mode = modeOf(row);
+            for (const MistakeRule& rule : mistakesOf(mode).rules)
+                infos.push_back({mode, rule.text.question, rule.text.id, rule.text.sentence});
+        }
         return infos;
     }();
     return catalogue;
 }
 
+// A question out of the mode's range has its last question's hints.
 std::vector<std::string_view> firstStepHints(Mode mode, int question)
 {
-    if (mode == Mode::Traders) {
-        switch (question) {
-            case 0:
-                return {
-                    "Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
-                    "he loses on that amount."};
-            case 1:
-                return {
-                    "Not right yet. Check row 1 first: the price times the expected spot rate; then the "
-                    "interest he earns on that amount."};
-            case 2:
-                return {
-                    "Not right yet. Check row 1 first: the price times today's spot rate; then the interest "
-                    "the price earns abroad, sold forward."};
-            default:
-                return {
-                    "Not right yet. Check row 1 first: the price times the forward rate; then the interest "
-                    "he earns on that amount."};
-        }
-    }
-    if (question == 0) {
-        return {"Not right yet. Check row 1 first: the funds times the home rate, over 360/days.",
-                "Not right yet. Check row 2 first: the interest times 360/days, over the funds."};
-    }
-    return {
-        "Not right yet. Check row 1 first: the funds at the spot rate earn the target rate for the days; "
-        "then principal and interest are sold forward.",
-        "Not right yet. Check row 3 first: the net gain times 360/days, over the funds."};
+    const auto& hints = mistakesOf(mode).hints;
+    const bool inRange = question >= 0 && question < static_cast<int>(hints.size());
+    return inRange ? hints[static_cast<std::size_t>(question)] : hints.back();
 }
 
 std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question)
@@ -357,13 +378,13 @@ std::vector<KnownMistake> knownMistakes(Exercise& exercise, int question)
     const std::optional<WindowInputs> window = windowInputs(exercise.scenario());
 
     std::vector<KnownMistake> found;
-    for (const MistakeRule& rule : rules()) {
-        if (rule.info.mode != mode || rule.info.question != question) continue;
+    for (const MistakeRule& rule : mistakesOf(mode).rules) {
+        if (rule.text.question != question) continue;
         // A mistake whose inputs are the scenario's own says nothing.
         if (exact && rule.steps.inputs != InputChange::none &&
             changedInputs(*exact, rule.steps.inputs) == *exact)
             continue;
-        KnownMistake mistake{rule.info.id, rule.info.sentence, {}, {}, {}};
+        KnownMistake mistake{rule.text.id, rule.text.sentence, {}, {}, {}};
         if (window) {
             const WindowArithmetic arithmetic{window->funds};
             const Figures figures =

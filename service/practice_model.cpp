@@ -51,9 +51,10 @@ PracticeView practiceViewOf(const Controls& controls)
     PracticeView v;
     v.scenario = scenarioOf(controls);
     v.mode = v.scenario.mode;
-    const bool modeChosen = controls.isSelected(ctl::optTraders) || controls.isSelected(ctl::optTreasurers);
+    const bool modeChosen = std::any_of(modeTable.begin(), modeTable.end(),
+                                        [&](const ModeRow& row) { return controls.isSelected(row.option); });
     if (!modeChosen || !controls.isShown(ctl::fraProblem)) return v;
-    const int first = v.mode == Mode::Traders ? 0 : 4;
+    const int first = modeRow(v.mode).firstQuestion;
     for (int q = 0; q < questionCount(v.mode); ++q) {
         if (!controls.isShown(ctl::lblQuestion(first + q))) continue;
         v.question = q;

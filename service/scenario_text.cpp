@@ -9,18 +9,6 @@
 
 namespace cambrel {
 
-std::string_view modeName(Mode mode)
-{
-    return mode == Mode::Traders ? "traders" : "treasurers";
-}
-
-std::optional<Mode> modeFromName(std::string_view name)
-{
-    if (name == "traders") return Mode::Traders;
-    if (name == "treasurers") return Mode::Treasurers;
-    return std::nullopt;
-}
-
 const std::array<FieldInfo, 10>& scenarioFields()
 {
     static const std::array<FieldInfo, 10> fields{{
@@ -74,7 +62,7 @@ Scenario startScenario(CalendarDate today)
 Scenario scenarioOf(const Controls& controls)
 {
     Scenario s;
-    s.mode = controls.isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
+    s.mode = selectedMode(controls);
     for (const FieldInfo& f : scenarioFields()) {
         const Control c = f.control;
         const bool isList = controlKind(c.id) == ControlKind::List;

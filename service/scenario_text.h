@@ -14,14 +14,9 @@
 #include "core/control_id.h"
 #include "core/controls.h"
 #include "core/due_date.h"
+#include "core/modes.h"
 
 namespace cambrel {
-
-enum class Mode { Traders, Treasurers };
-
-// "traders", "treasurers".
-std::string_view modeName(Mode mode);
-std::optional<Mode> modeFromName(std::string_view name);
 
 struct Scenario {
     Mode mode = Mode::Traders;
@@ -37,6 +32,17 @@ struct Scenario {
     std::string importerRate;  // txtDepositRate1
     friend bool operator==(const Scenario&, const Scenario&) = default;
 };
+
+// The country in whose currency a mode's amounts are: a trader's net cost is
+// in the importer's, a treasurer's interest and gain in the investor's (the
+// exporter list's).
+inline constexpr std::array amountCountries{&Scenario::importer, &Scenario::exporter};
+static_assert(amountCountries.size() == modeTable.size());
+
+inline const std::string& amountCountry(const Scenario& scenario)
+{
+    return scenario.*amountCountries[modeIndex(scenario.mode)];
+}
 
 // The ten inputs, in the window's Enter order.
 enum class Field {

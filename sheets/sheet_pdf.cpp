@@ -8,6 +8,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "cli/qt_text.h"
@@ -263,11 +264,14 @@ SheetPdf::Block StudentSheetPdf::questionBlock(const QuestionSolution& question,
             }};
 }
 
+// Room to work under a question, for each mode: enough for the rows of a
+// worked solution, and a trader exercise still on one page.
+constexpr std::array workRoomMillimetres{24, 50};
+static_assert(workRoomMillimetres.size() == modeTable.size());
+
 void StudentSheetPdf::add(const SheetExercise& exercise)
 {
-    // Room to work: enough for the rows of a worked solution, and a trader
-    // exercise still on one page.
-    const qreal room = millimetres(exercise.solution.mode == Mode::Traders ? 24 : 50);
+    const qreal room = millimetres(workRoomMillimetres[modeIndex(exercise.solution.mode)]);
     std::vector<Block> blocks;
     for (const QuestionSolution& q : exercise.solution.questions) blocks.push_back(questionBlock(q, room));
     writeExercise(exercise, blocks);

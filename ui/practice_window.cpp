@@ -329,7 +329,7 @@ void PracticeWindow::showSolution()
 
 void PracticeWindow::newExercise()
 {
-    const Mode mode = main_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
+    const Mode mode = selectedMode(main_.controls());
     const Scenario drawn = model_.newExercise(seed_->text().toStdString(), mode);
     seed_->clear();
     enterAsTyped(main_, drawn);

@@ -76,8 +76,7 @@ void enterAsTyped(Form1& window, const Scenario& scenario)
             typeKeys(*box, step.text);
         }
     }
-    const Control problem =
-        scenario.mode == Mode::Traders ? Control(ctl::cmdProblem) : Control(ctl::cmdProblem2);
+    const Control problem = modeRow(scenario.mode).problemButton;
     if (auto* button = qobject_cast<QPushButton*>(windowWidget(window, problem))) {
         button->setFocus(Qt::TabFocusReason);  // the last box's focus-loss rule runs
         button->click();

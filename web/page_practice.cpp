@@ -43,7 +43,7 @@ void PagePractice::showSolution()
 
 void PagePractice::newExercise(const std::string& typedNumber)
 {
-    const Mode mode = page_.controls().isSelected(ctl::optTreasurers) ? Mode::Treasurers : Mode::Traders;
+    const Mode mode = selectedMode(page_.controls());
     const Scenario drawn = model_.newExercise(typedNumber, mode);
     for (const EntryStep& step : entrySteps(drawn, scenarioOf(page_.controls()))) {
         const FieldInfo& field = fieldInfo(step.field);
@@ -63,7 +63,7 @@ void PagePractice::newExercise(const std::string& typedNumber)
         }
     }
     // Problem last: the last box's focus-loss rule runs on the way there.
-    press(drawn.mode == Mode::Traders ? Control(ctl::cmdProblem) : Control(ctl::cmdProblem2));
+    press(modeRow(drawn.mode).problemButton);
     model_.exerciseEntered(scenarioOf(page_.controls()));
     sync();
 }

@@ -8,31 +8,11 @@
 #include "core/solution_panel.h"
 #include "core/trader_run.h"
 #include "scenario_fixture.h"
-#include "trader_examples.h"
 
 namespace cambrel {
 namespace {
 
 using testing::ScenarioFixture;
-
-using SolutionCase = testing::TraderExample;
-
-class TraderSolution : public ::testing::TestWithParam<SolutionCase> {};
-
-TEST_P(TraderSolution, WritesEveryCaptionOfThePanel)
-{
-    ScenarioFixture f;
-    f.setDays(GetParam().days);
-    f.showQuestion(GetParam().question);
-    runTraderFormat(f.controls, f.state);
-    for (const auto& [label, text] : GetParam().expected) {
-        EXPECT_EQ(f.cap(label), text) << objectName(label);
-    }
-}
-
-// The start-up scenario, question by question, then other horizons.
-INSTANTIATE_TEST_SUITE_P(Examples, TraderSolution, ::testing::ValuesIn(testing::traderExamples()),
-                         [](const auto& row) { return row.param.name; });
 
 TEST(TraderTexts, StartUpScenarioGivesTheFiveTexts)
 {

@@ -9,31 +9,11 @@
 #include "core/trader_run.h"
 #include "core/treasurer_run.h"
 #include "scenario_fixture.h"
-#include "treasurer_examples.h"
 
 namespace cambrel {
 namespace {
 
 using testing::ScenarioFixture;
-
-using SolutionCase = testing::TreasurerExample;
-
-class TreasurerSolution : public ::testing::TestWithParam<SolutionCase> {};
-
-TEST_P(TreasurerSolution, WritesEveryCaptionOfThePanel)
-{
-    ScenarioFixture f;
-    f.setDays(GetParam().days);
-    f.controls.setText(ctl::txtForward, GetParam().forward);
-    f.showQuestion(GetParam().question);
-    runTreasurerFormat(f.controls, f.state);
-    for (const auto& [label, text] : GetParam().expected) {
-        EXPECT_EQ(f.cap(label), text) << objectName(label);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(Examples, TreasurerSolution, ::testing::ValuesIn(testing::treasurerExamples()),
-                         [](const auto& row) { return row.param.name; });
 
 TEST(TreasurerTexts, StartUpScenarioGivesTheThreeTexts)
 {

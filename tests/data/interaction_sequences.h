@@ -26,6 +26,7 @@
 
 #include "core/controls.h"
 #include "core/form_design.h"
+#include "tests/data/control_named.h"
 
 namespace cambrel::test {
 
@@ -220,14 +221,6 @@ inline const std::vector<InteractionCase>& interactionCases()
          {{"txtSpot", "0.51"}}},
     };
     return cases;
-}
-
-inline std::optional<Control> controlNamed(std::string_view name)
-{
-    for (const ControlDesign& d : formDesign()) {
-        if (objectName(d.control) == name) return d.control;
-    }
-    return std::nullopt;
 }
 
 // A reading through the Controls interface, which every face implements;

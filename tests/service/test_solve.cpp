@@ -2,24 +2,18 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "service/answer_reading.h"
 #include "service/exercise.h"
-#include "trader_examples.h"
-#include "treasurer_examples.h"
+#include "tests/data/worked_examples.h"
 
 namespace cambrel {
 namespace {
 
 constexpr CalendarDate today{1997, 4, 24};
-
-std::string withPlainBreaks(std::string text)
-{
-    for (auto at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at)) text.erase(at, 1);
-    return text;
-}
 
 Solution solved(const Scenario& scenario)
 {
@@ -28,45 +22,103 @@ Solution solved(const Scenario& scenario)
     return std::get<Solution>(std::move(result));
 }
 
-void expectCaptions(const QuestionSolution& question, const testing::Captions& expected)
+// ---- The worked examples ---------------------------------------------------
+
+// A parameter of the table in the scenario: the days, a country by the
+// letter pressed in its list, or a text box by its object name.
+void enter(Scenario& s, std::string_view entry)
 {
-    for (const auto& [label, text] : expected) {
-        const auto it = question.captions.find(objectName(label));
-        ASSERT_NE(it, question.captions.end()) << objectName(label);
-        EXPECT_EQ(it->second, withPlainBreaks(text)) << objectName(label);
+    const auto [name, value] = testing::parameterOf(entry);
+    if (name == "days") {
+        s.days = value;
+    } else if (name == "exporter" || name == "importer") {
+        (name == "exporter" ? s.exporter : s.importer) = testing::countryByLetter(value).name;
+    } else {
+        const auto& fields = scenarioFields();
+        const auto* field = std::find_if(fields.begin(), fields.end(),
+                                         [&](const FieldInfo& f) { return objectName(f.control) == name; });
+        ASSERT_NE(field, fields.end()) << entry;
+        s.*field->member = value;
     }
 }
 
-class TraderExamples : public ::testing::TestWithParam<testing::TraderExample> {};
-
-TEST_P(TraderExamples, ServiceShowsThePanelOfTheRun)
+Scenario workedScenario(int question, const std::vector<std::string_view>& parameters)
 {
     Scenario s = startScenario(today);
-    s.days = std::to_string(GetParam().days);
-    const Solution solution = solved(s);
-    ASSERT_EQ(solution.questions.size(), 4u);
-    expectCaptions(solution.questions[static_cast<std::size_t>(GetParam().question)], GetParam().expected);
+    s.mode = testing::modeOfQuestion(question);
+    for (std::string_view p : parameters) enter(s, p);
+    return s;
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, TraderExamples, ::testing::ValuesIn(testing::traderExamples()),
-                         [](const auto& row) { return row.param.name; });
-
-class TreasurerExamples : public ::testing::TestWithParam<testing::TreasurerExample> {};
-
-TEST_P(TreasurerExamples, ServiceShowsThePanelOfTheRun)
+bool isShown(const QuestionSolution& question, const std::string& name)
 {
-    Scenario s = startScenario(today);
-    s.mode = Mode::Treasurers;
-    s.days = std::to_string(GetParam().days);
-    s.forward = GetParam().forward;
-    const Solution solution = solved(s);
-    ASSERT_EQ(solution.questions.size(), 2u);
-    expectCaptions(solution.questions[static_cast<std::size_t>(GetParam().question - 4)],
-                   GetParam().expected);
+    return std::find(question.shown.begin(), question.shown.end(), name) != question.shown.end();
 }
 
-INSTANTIATE_TEST_SUITE_P(Examples, TreasurerExamples, ::testing::ValuesIn(testing::treasurerExamples()),
-                         [](const auto& row) { return row.param.name; });
+// The caption a check names, as the service gives it: the mode's problem,
+// the question's own label or a label of the panel, which must then be on
+// show (or off it, when `shown` is false).
+void expectCaptions(const Solution& solution, int questionLabel, const std::vector<std::string_view>& entries,
+                    bool shown = true)
+{
+    const int first = modeRow(solution.mode).firstQuestion;
+    const QuestionSolution& question = solution.questions.at(static_cast<std::size_t>(questionLabel - first));
+    for (const testing::CaptionCheck& check : testing::captionChecks(entries)) {
+        std::string caption;
+        if (Control(check.label) == Control(modeRow(solution.mode).problem)) {
+            caption = solution.problem;
+        } else if (Control(check.label) == Control(ctl::lblQuestion(questionLabel))) {
+            caption = question.text;
+        } else {
+            const auto it = question.captions.find(check.name);
+            ASSERT_NE(it, question.captions.end()) << check.name << " is no caption of the panel";
+            EXPECT_EQ(isShown(question, check.name), shown) << check.name;
+            caption = it->second;
+        }
+        EXPECT_TRUE(testing::passes(check, caption)) << check.name << (check.exact ? " is " : " holds ")
+                                                     << "'" << check.text << "', not '" << caption << "'";
+    }
+}
+
+void expectAnswer(const Solution& solution, int questionLabel, std::string_view answer)
+{
+    const int first = modeRow(solution.mode).firstQuestion;
+    const QuestionSolution& question = solution.questions.at(static_cast<std::size_t>(questionLabel - first));
+    EXPECT_EQ(isShown(question, "lblAnswer"), !answer.empty());
+    if (!answer.empty()) {
+        EXPECT_EQ(question.captions.at("lblAnswer"), answer);
+    }
+}
+
+class WorkedExamples : public ::testing::TestWithParam<testing::WorkedSolution> {};
+
+TEST_P(WorkedExamples, ServiceShowsThePanelOfTheRun)
+{
+    const testing::WorkedSolution& row = GetParam();
+    const Solution solution = solved(workedScenario(row.question, row.parameters));
+    ASSERT_EQ(solution.questions.size(), static_cast<std::size_t>(questionCount(solution.mode)));
+    expectAnswer(solution, row.question, row.answer);
+    expectCaptions(solution, row.question, row.captions);
+    expectCaptions(solution, row.question, row.offScreen, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkedExamples, ::testing::ValuesIn(testing::workedSolutions()),
+                         [](const auto& row) { return testing::testName(row.param.name); });
+
+// An edit the window makes while a solution is on show gives the figures of
+// the scenario with that parameter.
+class WorkedEdits : public ::testing::TestWithParam<testing::WorkedEdit> {};
+
+TEST_P(WorkedEdits, ServiceGivesTheFiguresOfTheEditedScenario)
+{
+    const testing::WorkedEdit& row = GetParam();
+    const Solution solution = solved(workedScenario(row.question, {row.parameter}));
+    expectAnswer(solution, row.question, row.answer);
+    expectCaptions(solution, row.question, row.captions);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WorkedEdits, ::testing::ValuesIn(testing::workedEdits()),
+                         [](const auto& row) { return testing::testName(row.param.name); });
 
 TEST(Solve, AnswersAreTheShownAmountsAsNumbers)
 {

@@ -4,8 +4,8 @@
 // into the boxes and chosen in the lists by keyboard, then Problem, New
 // Question and See Solution; and a parameter edited while a solution is on
 // show, which rebuilds the panel in place. The table is
-// tests/data/worked_examples.json, which the browser edition's tests read
-// too.
+// tests/data/worked_examples.json, the one table of worked examples
+// (tests/data/worked_examples.h lists its readers).
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,8 +89,8 @@ void showSolution(WindowFixture& f, int question)
 
 // "lblBottom=4166.667" compares the shown text exactly; "lblProblem_0~text"
 // asks that it contains the text. Line breaks show as "\n". Every label
-// named must be on screen.
-void compareCaptions(WindowFixture& f, const QStringList& captions)
+// named must be on screen, or off it where `onScreen` is false.
+void compareCaptions(WindowFixture& f, const QStringList& captions, bool onScreen = true)
 {
     for (const QString& entry : captions) {
         const qsizetype at = entry.indexOf(QRegularExpression(QStringLiteral("[=~]")));
@@ -98,7 +98,8 @@ void compareCaptions(WindowFixture& f, const QStringList& captions)
         const QString expected = entry.mid(at + 1);
         auto* label = f.window().findChild<QLabel*>(name);
         QVERIFY2(label, qPrintable(name));
-        QVERIFY2(label->isVisible(), qPrintable(name + " is not on screen"));
+        QVERIFY2(label->isVisible() == onScreen,
+                 qPrintable(name + (onScreen ? " is not on screen" : " is on screen")));
         if (entry.at(at) == QLatin1Char('=')) {
             QCOMPARE(label->text(), expected);
         } else {
@@ -119,13 +120,15 @@ private Q_SLOTS:
         QTest::addColumn<int>("question");    // lblQuestion index; 4 and 5 are treasurer questions
         QTest::addColumn<QString>("answer");  // empty: the answer block is hidden
         QTest::addColumn<QStringList>("captions");
+        QTest::addColumn<QStringList>("offScreen");
         for (const QJsonValue& v : workedExamples().value(QStringLiteral("solutions")).toArray()) {
             const QJsonObject row = v.toObject();
             QTest::newRow(qPrintable(row.value(QStringLiteral("name")).toString()))
                 << strings(row.value(QStringLiteral("parameters")))
                 << row.value(QStringLiteral("question")).toInt()
                 << row.value(QStringLiteral("answer")).toString()
-                << strings(row.value(QStringLiteral("captions")));
+                << strings(row.value(QStringLiteral("captions")))
+                << strings(row.value(QStringLiteral("offScreen")));
         }
     }
 
@@ -135,6 +138,7 @@ private Q_SLOTS:
         QFETCH(int, question);
         QFETCH(QString, answer);
         QFETCH(QStringList, captions);
+        QFETCH(QStringList, offScreen);
         WindowFixture f;
         QVERIFY(f.isActive());
         const auto boxes = f.messages().during([&] {
@@ -154,6 +158,7 @@ private Q_SLOTS:
             QCOMPARE(f.label(ctl::lblAnswer)->text(), answer);
         }
         compareCaptions(f, captions);
+        compareCaptions(f, offScreen, false);
     }
 
     // An edit while a solution is on show rebuilds the panel where it is:

@@ -148,11 +148,12 @@ class PageTest(unittest.TestCase):
             self.b.click("cmdQuestion2" if treasurers else "cmdQuestion1")
         self.b.click("cmdSolution")
 
-    def compare_captions(self, captions):
+    def compare_captions(self, captions, on_screen=True):
         for entry in captions:
             at = min(i for i in (entry.find("="), entry.find("~")) if i >= 0)
             name, expected = entry[:at], entry[at + 1:]
-            self.assertTrue(self.on_screen(name), name + " is not on screen")
+            self.assertEqual(self.on_screen(name), on_screen,
+                             name + (" is not on screen" if on_screen else " is on screen"))
             if entry[at] == "=":
                 self.assertEqual(self.caption(name), expected, name)
             else:
@@ -196,6 +197,7 @@ class WorkedExamples(PageTest):
                 else:
                     self.assertFalse(self.on_screen("lblAnswer"))
                 self.compare_captions(row["captions"])
+                self.compare_captions(row.get("offScreen", []), on_screen=False)
 
     def test_edits_while_a_solution_is_shown(self):
         watched = ["fraProblem", "fraQuestion", "fraSolution", "lblProblem_0", "lblProblem_1"] + \
