@@ -276,8 +276,7 @@ ModeMistakes treasurerMistakes()
           "You took the rate in per cent: the steps use it as a fraction, 0.05 for 5 % (row 1 of the "
           "solution)."},
          {InputChange::ratesInPercent}},
-
-        {{M::Treasurers, 0, "signTurned",
+        {{0, "signTurned",
           "You turned the sign: the interest is what the deposit earns, above zero (row 1 of the "
           "solution)."},
          {InputChange::none, S::signTurned}},
