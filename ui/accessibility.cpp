@@ -15,7 +15,7 @@
 #include "core/solution_panel.h"
 #include "form_widgets.h"
 #include "handlers/caption_labels.h"
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/panel_sentences.h"
 
 namespace cambrel {
@@ -54,7 +54,7 @@ void labelInputs(const FormWidgets& widgets)
         if (label && input) label->setBuddy(input);
     }
     const std::string_view designed = designOf(depositRatesHeading).caption;
-    QString heading = QString::fromUtf8(designed.data(), static_cast<qsizetype>(designed.size())).trimmed();
+    QString heading = qs(designed).trimmed();
     if (heading.endsWith(QLatin1Char(':'))) heading.chop(1);
     for (Control box : headedInputs) {
         if (QWidget* w = widgets.widget(box)) w->setAccessibleDescription(heading);

@@ -15,7 +15,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {

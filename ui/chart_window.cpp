@@ -37,7 +37,7 @@
 #include "core/scenario.h"
 #include "form1.h"
 #include "print_screen.h"
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/parity.h"
 #include "sheets/folder_file.h"
 #include "window_placement.h"

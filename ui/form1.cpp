@@ -13,7 +13,7 @@
 #include "core/form_design.h"
 #include "practice_window.h"
 #include "print_screen.h"
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/practice_texts.h"
 #include "sheets_dialog.h"
 #include "solution_panel_picture.h"
@@ -31,8 +31,7 @@ namespace {
 QString menuCaption(ControlId id)
 {
     for (const MenuDesign& m : menuDesign) {
-        if (m.control.id == id)
-            return QString::fromUtf8(m.caption.data(), static_cast<qsizetype>(m.caption.size()));
+        if (m.control.id == id) return qs(m.caption);
     }
     return {};
 }
@@ -66,8 +65,7 @@ Form1::Form1(DateSource today, QWidget* parent)
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(
-        QString::fromUtf8(windowDesign.caption.data(), static_cast<qsizetype>(windowDesign.caption.size())));
+    setWindowTitle(qs(windowDesign.caption));
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/cambrel-16.png"), QSize(16, 16));
     icon.addFile(QStringLiteral(":/icons/cambrel-32.png"), QSize(32, 32));

@@ -5,10 +5,10 @@
 #include <QWindow>
 
 #include "cli/command_line.h"
+#include "cli/sheets_command.h"
 #include "form1.h"
 #include "painting_application.h"
 #include "screenshot_tour.h"
-#include "sheets/sheets_command.h"
 #include "solution_panel_picture.h"
 #include "state_report.h"
 #include "window_look.h"

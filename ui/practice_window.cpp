@@ -24,7 +24,7 @@
 #include "chart_window.h"
 #include "core/due_date.h"
 #include "form1.h"
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/entry_rules.h"
 #include "service/generator.h"
 #include "window_entry.h"

@@ -17,6 +17,7 @@
 #include <cmath>
 
 #include "handlers/platform.h"
+#include "qt_bridge/qt_text.h"
 
 namespace cambrel {
 namespace {
@@ -197,8 +198,7 @@ void reportPrintOutcome(const PrintOutcome& outcome, QWidget& window)
     if (outcome.kind == PrintOutcome::Kind::Printed) return;
     const QMessageBox::Icon icon =
         outcome.kind == PrintOutcome::Kind::SavedAsPdf ? QMessageBox::Information : QMessageBox::Critical;
-    QMessageBox box(icon, QString::fromUtf8(messageTitle.data(), static_cast<qsizetype>(messageTitle.size())),
-                    messageText(outcome), QMessageBox::Ok, &window);
+    QMessageBox box(icon, qs(messageTitle), messageText(outcome), QMessageBox::Ok, &window);
     box.setTextFormat(Qt::PlainText);
     box.exec();
     // Nobody hands the activation back without a window manager.

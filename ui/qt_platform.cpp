@@ -10,6 +10,8 @@
 #include <QSpacerItem>
 #include <utility>
 
+#include "qt_bridge/qt_text.h"
+
 namespace cambrel {
 namespace {
 
@@ -44,11 +46,10 @@ QtPlatform::QtPlatform(QWidget& window, DateSource today) : window_(window), tod
 
 void QtPlatform::showMessage(std::string_view text, MessageIcon icon)
 {
-    QString body = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString body = qs(text);
     body.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon,
-                    QString::fromUtf8(messageTitle.data(), static_cast<qsizetype>(messageTitle.size())), body,
-                    QMessageBox::Ok, &window_);
+    QMessageBox box(icon == MessageIcon::Stop ? QMessageBox::Critical : QMessageBox::NoIcon, qs(messageTitle),
+                    body, QMessageBox::Ok, &window_);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                        Qt::WindowCloseButtonHint);

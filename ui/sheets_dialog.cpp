@@ -22,7 +22,7 @@
 
 #include "accessible_factory.h"
 #include "announcer.h"
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "sheets/set_code.h"
 
 namespace cambrel {

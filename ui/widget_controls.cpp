@@ -12,7 +12,7 @@
 #include "caption_label.h"
 #include "core/form_design.h"
 #include "form_widgets.h"
-#include "qt_text.h"
+#include "qt_bridge/qt_text.h"
 
 namespace cambrel {
 namespace {

@@ -26,6 +26,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "qt_bridge/qt_text.h"
 #include "service/chart_data.h"
 #include "service/parity.h"
 #include "ui/box_entry.h"
@@ -35,15 +36,6 @@
 
 using namespace cambrel;
 using cambrel::test::WindowFixture;
-
-namespace {
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 class ChartWindowTest : public QObject {
     Q_OBJECT

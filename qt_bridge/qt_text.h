@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The service speaks UTF-8 std::string; Qt speaks QString.
+// The core and the service speak UTF-8 std::string; Qt speaks QString.
+// Back the other way, QString::toStdString() is UTF-8 already.
 
 #include <QString>
 #include <string_view>
 
 namespace cambrel {
 
-inline QString qt(std::string_view text)
+inline QString qs(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }

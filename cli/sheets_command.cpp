@@ -8,7 +8,7 @@
 #include <cstdio>
 
 #include "cli/command_line.h"
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "sheets/set_code.h"
 #include "sheets/sheet_job.h"
 
@@ -108,7 +108,7 @@ int run(const QCommandLineParser& parser, QTextStream& out, const std::function<
     if (problem) throw BadInput{problem->message};
 
     out << "Seed " << set.seed << ", " << set.count << (set.count == 1 ? " exercise, " : " exercises, ")
-        << qt(sheetModeName(set.mode)) << ", in " << QDir::toNativeSeparators(folder) << ":\n";
+        << qs(sheetModeName(set.mode)) << ", in " << QDir::toNativeSeparators(folder) << ":\n";
     for (SheetFile file : *files) {
         const SheetFileInfo& info = sheetFileInfo(file);
         out << "  " << QString::fromLatin1(info.name).leftJustified(14) << info.what << '\n';
