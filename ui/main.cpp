@@ -6,12 +6,12 @@
 
 #include "cli/command_line.h"
 #include "cli/sheets_command.h"
-#include "form1.h"
-#include "painting_application.h"
-#include "screenshot_tour.h"
-#include "solution_panel_picture.h"
-#include "state_report.h"
-#include "window_look.h"
+#include "ui/testing/screenshot_tour.h"
+#include "ui/testing/state_report.h"
+#include "ui/window/form1.h"
+#include "ui/window/painting_application.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
 
 int main(int argc, char* argv[])
 {

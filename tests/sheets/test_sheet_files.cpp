@@ -28,8 +28,8 @@
 #include "sheets/pdf_date_stamp.h"
 #include "sheets/set_code.h"
 #include "sheets/sheet_job.h"
-#include "ui/solution_panel_picture.h"
-#include "ui/window_look.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
 
 namespace cambrel {
 namespace {

@@ -29,9 +29,9 @@
 #include "qt_bridge/qt_text.h"
 #include "service/chart_data.h"
 #include "service/parity.h"
-#include "ui/box_entry.h"
-#include "ui/chart_plot.h"
-#include "ui/chart_window.h"
+#include "ui/chart/chart_plot.h"
+#include "ui/chart/chart_window.h"
+#include "ui/window/box_entry.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

@@ -10,13 +10,13 @@
 #include <algorithm>
 #include <array>
 
-#include "accessible_factory.h"
 #include "core/form_design.h"
 #include "core/solution_panel.h"
-#include "form_widgets.h"
 #include "handlers/caption_labels.h"
 #include "qt_bridge/qt_text.h"
 #include "service/panel_sentences.h"
+#include "ui/a11y/accessible_factory.h"
+#include "ui/window/form_widgets.h"
 
 namespace cambrel {
 namespace {

@@ -10,10 +10,10 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "accessibility.h"
-#include "accessible_factory.h"
-#include "form_widgets.h"
-#include "qt_platform.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/a11y/accessible_factory.h"
+#include "ui/window/form_widgets.h"
+#include "ui/window/qt_platform.h"
 
 namespace cambrel {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <QGroupBox>
 
-#include "caption_label.h"
-#include "form_widgets.h"
+#include "ui/window/caption_label.h"
+#include "ui/window/form_widgets.h"
 
 namespace cambrel {
 namespace {

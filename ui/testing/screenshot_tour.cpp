@@ -11,8 +11,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "chart_window.h"
-#include "form1.h"
+#include "ui/chart/chart_window.h"
+#include "ui/window/form1.h"
 
 namespace cambrel {
 namespace {

@@ -27,8 +27,8 @@
 #include <QPointer>
 #include <QStringList>
 
-#include "announcer.h"
 #include "core/control_id.h"
+#include "ui/a11y/announcer.h"
 
 class QLineEdit;
 class QWidget;

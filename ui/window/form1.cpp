@@ -8,16 +8,16 @@
 #include <QLayout>
 #include <QMenuBar>
 
-#include "accessible_factory.h"
-#include "chart_window.h"
 #include "core/form_design.h"
-#include "practice_window.h"
-#include "print_screen.h"
 #include "qt_bridge/qt_text.h"
 #include "service/practice_texts.h"
-#include "sheets_dialog.h"
-#include "solution_panel_picture.h"
-#include "window_look.h"
+#include "ui/a11y/accessible_factory.h"
+#include "ui/chart/chart_window.h"
+#include "ui/practice/practice_window.h"
+#include "ui/sheets/sheets_dialog.h"
+#include "ui/window/print_screen.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
 
 // The icons live in a static library; their resource has to be pulled in.
 static void initResources()

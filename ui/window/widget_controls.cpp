@@ -8,11 +8,11 @@
 #include <QLineEdit>
 #include <QSignalBlocker>
 
-#include "accessibility.h"
-#include "caption_label.h"
 #include "core/form_design.h"
-#include "form_widgets.h"
 #include "qt_bridge/qt_text.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/window/caption_label.h"
+#include "ui/window/form_widgets.h"
 
 namespace cambrel {
 namespace {

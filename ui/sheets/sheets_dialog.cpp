@@ -20,10 +20,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "accessible_factory.h"
-#include "announcer.h"
 #include "qt_bridge/qt_text.h"
 #include "sheets/set_code.h"
+#include "ui/a11y/accessible_factory.h"
+#include "ui/a11y/announcer.h"
 
 namespace cambrel {
 namespace {

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "box_entry.h"
 
-#include "form1.h"
 #include "service/box_entry.h"
+#include "ui/window/form1.h"
 
 namespace cambrel {
 

@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QVariant>
 
-#include "accessible_inputs.h"
-#include "announcer.h"
+#include "ui/a11y/accessible_inputs.h"
+#include "ui/a11y/announcer.h"
 
 namespace cambrel {
 namespace {

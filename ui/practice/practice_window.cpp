@@ -20,15 +20,15 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "announcer.h"
-#include "chart_window.h"
 #include "core/due_date.h"
-#include "form1.h"
 #include "qt_bridge/qt_text.h"
 #include "service/entry_rules.h"
 #include "service/generator.h"
-#include "window_entry.h"
-#include "window_placement.h"
+#include "ui/a11y/announcer.h"
+#include "ui/chart/chart_window.h"
+#include "ui/practice/window_entry.h"
+#include "ui/window/form1.h"
+#include "ui/window/window_placement.h"
 
 namespace cambrel {
 namespace {

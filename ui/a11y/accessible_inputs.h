@@ -20,7 +20,7 @@
 
 #include <QAccessibleWidget>
 
-#include "accessible_text.h"
+#include "ui/a11y/accessible_text.h"
 
 class QComboBox;
 class QLabel;

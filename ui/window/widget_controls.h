@@ -14,7 +14,7 @@
 #include <string>
 
 #include "core/controls.h"
-#include "panel_fit.h"
+#include "ui/window/panel_fit.h"
 
 namespace cambrel {
 

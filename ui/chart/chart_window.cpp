@@ -29,18 +29,18 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "accessible_factory.h"
-#include "announcer.h"
-#include "box_entry.h"
-#include "chart_export.h"
-#include "chart_plot.h"
 #include "core/scenario.h"
-#include "form1.h"
-#include "print_screen.h"
 #include "qt_bridge/qt_text.h"
 #include "service/parity.h"
 #include "sheets/folder_file.h"
-#include "window_placement.h"
+#include "ui/a11y/accessible_factory.h"
+#include "ui/a11y/announcer.h"
+#include "ui/chart/chart_export.h"
+#include "ui/chart/chart_plot.h"
+#include "ui/window/box_entry.h"
+#include "ui/window/form1.h"
+#include "ui/window/print_screen.h"
+#include "ui/window/window_placement.h"
 
 namespace cambrel {
 namespace {

@@ -9,9 +9,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "form1.h"
-#include "screen_reader.h"
 #include "service/entry_rules.h"
+#include "ui/a11y/screen_reader.h"
+#include "ui/window/form1.h"
 
 namespace cambrel {
 namespace {

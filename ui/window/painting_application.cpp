@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "window_look.h"
+#include "ui/window/window_look.h"
 
 namespace cambrel {
 namespace {

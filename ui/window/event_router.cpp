@@ -10,10 +10,10 @@
 #include <QTimer>
 #include <string>
 
-#include "form_widgets.h"
 #include "handlers/form_handlers.h"
-#include "qt_platform.h"
-#include "text_box.h"
+#include "ui/window/form_widgets.h"
+#include "ui/window/qt_platform.h"
+#include "ui/window/text_box.h"
 
 namespace cambrel {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "accessible_factory.h"
 #include "core/form_design.h"
+#include "ui/a11y/accessible_factory.h"
 
 namespace cambrel {
 

@@ -10,13 +10,13 @@
 #include <ranges>
 #include <vector>
 
-#include "accessibility.h"
-#include "caption_label.h"
 #include "core/form_design.h"
-#include "list_box.h"
-#include "shape_widgets.h"
-#include "text_box.h"
-#include "window_look.h"
+#include "ui/a11y/accessibility.h"
+#include "ui/window/caption_label.h"
+#include "ui/window/list_box.h"
+#include "ui/window/shape_widgets.h"
+#include "ui/window/text_box.h"
+#include "ui/window/window_look.h"
 
 namespace cambrel {
 namespace {

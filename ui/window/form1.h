@@ -22,12 +22,12 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "event_router.h"
-#include "form_widgets.h"
 #include "handlers/form_handlers.h"
-#include "qt_platform.h"
-#include "screen_reader.h"
-#include "widget_controls.h"
+#include "ui/a11y/screen_reader.h"
+#include "ui/window/event_router.h"
+#include "ui/window/form_widgets.h"
+#include "ui/window/qt_platform.h"
+#include "ui/window/widget_controls.h"
 
 class QMenu;
 

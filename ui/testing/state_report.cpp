@@ -22,7 +22,7 @@
 #include <csignal>
 
 #include "core/form_design.h"
-#include "form1.h"
+#include "ui/window/form1.h"
 
 namespace cambrel {
 namespace {

@@ -9,9 +9,9 @@
 
 #include <QWidget>
 
-#include "form_widgets.h"
 #include "sheets/panel_picture.h"
-#include "widget_controls.h"
+#include "ui/window/form_widgets.h"
+#include "ui/window/widget_controls.h"
 
 namespace cambrel {
 
