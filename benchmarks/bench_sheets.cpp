@@ -17,8 +17,8 @@
 #include <algorithm>
 
 #include "sheets/sheet_job.h"
-#include "ui/solution_panel_picture.h"
-#include "ui/window_look.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
 
 namespace {
 

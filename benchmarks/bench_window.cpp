@@ -25,9 +25,9 @@
 #include <stdexcept>
 
 #include "core/control_id.h"
-#include "ui/chart_window.h"
-#include "ui/form1.h"
-#include "ui/window_look.h"
+#include "ui/chart/chart_window.h"
+#include "ui/window/form1.h"
+#include "ui/window/window_look.h"
 
 namespace {
 

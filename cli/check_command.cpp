@@ -3,11 +3,11 @@
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
-#include "cli/qt_text.h"
 #include "cli/result_writer.h"
 #include "cli/scenario_json.h"
 #include "cli/scenario_reader.h"
 #include "cli/shown_value.h"
+#include "qt_bridge/qt_text.h"
 #include "service/answer_check.h"
 
 namespace cambrel {
@@ -45,7 +45,7 @@ int questionIndex(const QCommandLineParser& parser, Mode mode)
     if (index < 0 || index >= count) {
         throw BadInput{
             QStringLiteral("question: '%1' is not a question of %2 mode (a to %3)")
-                .arg(shownValue(parser.value(questionOption)), qt(modeName(mode)), QChar('a' + count - 1))};
+                .arg(shownValue(parser.value(questionOption)), qs(modeName(mode)), QChar('a' + count - 1))};
     }
     return index;
 }
@@ -121,8 +121,8 @@ int run(const QCommandLineParser& parser, QTextStream& out)
     const CheckResult result = checkAnswers(question, typed);
 
     if (textFormat) {
-        out << "Verdict: " << qt(verdictName(result.verdict)) << '\n' << qt(result.sentence) << '\n';
-        if (!result.mistake.empty()) out << "Mistake: " << qt(result.mistake) << '\n';
+        out << "Verdict: " << qs(verdictName(result.verdict)) << '\n' << qs(result.sentence) << '\n';
+        if (!result.mistake.empty()) out << "Mistake: " << qs(result.mistake) << '\n';
         return exitSuccess;
     }
     ResultWriter(out, OutputFormat::Json, false).add([&](JsonWriter& w) {

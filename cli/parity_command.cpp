@@ -4,15 +4,11 @@
 #include "cli/commands.h"
 #include "cli/output_format.h"
 #include "cli/scenario_results.h"
+#include "qt_bridge/qt_text.h"
 #include "service/parity.h"
 
 namespace cambrel {
 namespace {
-
-QString qs(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void addOptions(QCommandLineParser& parser)
 {

@@ -6,10 +6,10 @@
 #include <QFile>
 #include <QJsonDocument>
 
-#include "cli/qt_text.h"
 #include "cli/shown_value.h"
 #include "cli/subcommand.h"
 #include "core/numbers.h"
+#include "qt_bridge/qt_text.h"
 
 namespace cambrel {
 namespace {
@@ -58,7 +58,7 @@ Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QStrin
         scenario.mode = modeNamed(mode.toString(), where);
     }
     for (const FieldInfo& f : scenarioFields()) {
-        const QJsonValue value = object.value(qt(f.name));
+        const QJsonValue value = object.value(qs(f.name));
         if (value.isUndefined()) continue;
         if (value.isString()) {
             scenario.*f.member = plain(value.toString());
@@ -67,7 +67,7 @@ Scenario scenarioFrom(const QJsonObject& object, Scenario scenario, const QStrin
             scenario.*f.member = plainText(value.toDouble());
         } else {
             throw BadInput{
-                where + qt(f.name) +
+                where + qs(f.name) +
                 QStringLiteral(": %1 is not a text as typed; give one such as \"0.5\"").arg(typeOf(value))};
         }
     }
@@ -83,7 +83,7 @@ void applyScenarioOptions(const QCommandLineParser& parser, Scenario& scenario, 
         scenario.mode = modeNamed(parser.value(modeOption));
     }
     for (const FieldInfo& f : scenarioFields()) {
-        if (parser.isSet(qt(f.option))) scenario.*f.member = plain(parser.value(qt(f.option)));
+        if (parser.isSet(qs(f.option))) scenario.*f.member = plain(parser.value(qs(f.option)));
     }
 }
 
@@ -174,7 +174,7 @@ void addScenarioOptions(QCommandLineParser& parser, bool bothModes)
         const bool isList = controlKind(f.control.id) == ControlKind::List;
         const QString what = isList ? QStringLiteral("The item chosen in %1 (JSON field \"%2\").")
                                     : QStringLiteral("The text typed into %1 (JSON field \"%2\").");
-        parser.addOption({qt(f.option), what.arg(qt(f.box), qt(f.name)), QStringLiteral("text")});
+        parser.addOption({qs(f.option), what.arg(qs(f.box), qs(f.name)), QStringLiteral("text")});
     }
 }
 

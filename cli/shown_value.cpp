@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "shown_value.h"
 
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 
 namespace cambrel {
 namespace {
@@ -72,11 +72,11 @@ QString entryMessage(const EntryError& error, const Scenario& scenario)
     if (const FieldInfo* field = findField(error.field)) {
         const std::string quoted = "'" + scenario.*field->member + "'";
         if (error.reason.starts_with(quoted)) {
-            return qt(error.field) + QStringLiteral(": '") + shownValue(qt(scenario.*field->member)) +
-                   QLatin1Char('\'') + withEscapedControls(qt(error.reason.substr(quoted.size())));
+            return qs(error.field) + QStringLiteral(": '") + shownValue(qs(scenario.*field->member)) +
+                   QLatin1Char('\'') + withEscapedControls(qs(error.reason.substr(quoted.size())));
         }
     }
-    return withEscapedControls(qt(error.message()));
+    return withEscapedControls(qs(error.message()));
 }
 
 }  // namespace cambrel

@@ -6,11 +6,11 @@
 
 #include "cli/commands.h"
 #include "cli/output_format.h"
-#include "cli/qt_text.h"
 #include "cli/result_writer.h"
 #include "cli/scenario_json.h"
 #include "cli/scenario_reader.h"
 #include "cli/shown_value.h"
+#include "qt_bridge/qt_text.h"
 #include "service/decimal_text.h"
 
 namespace cambrel {

@@ -4,7 +4,7 @@
 
 #include <QStringList>
 
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/exercise_sheet.h"
 #include "service/panel_sentences.h"
 
@@ -13,21 +13,21 @@ namespace {
 
 void writeIndented(QTextStream& out, const std::string& text)
 {
-    for (const QString& line : qt(text).split(QLatin1Char('\n'))) out << "    " << line << '\n';
+    for (const QString& line : qs(text).split(QLatin1Char('\n'))) out << "    " << line << '\n';
 }
 
 }  // namespace
 
 void writeSolutionText(const Solution& solution, QTextStream& out)
 {
-    for (const WindowMessage& m : solution.entered.messages) out << "Message: " << qt(m.text) << '\n';
-    out << "Due date: " << qt(solution.entered.dueDate) << "\n\n";
-    out << qt(solution.problem) << '\n';
+    for (const WindowMessage& m : solution.entered.messages) out << "Message: " << qs(m.text) << '\n';
+    out << "Due date: " << qs(solution.entered.dueDate) << "\n\n";
+    out << qs(solution.problem) << '\n';
     for (const QuestionSolution& q : solution.questions) {
-        out << '\n' << qt(q.text) << '\n';
-        for (const std::string& sentence : panelSentences(q)) out << "  " << qt(sentence) << '\n';
+        out << '\n' << qs(q.text) << '\n';
+        for (const std::string& sentence : panelSentences(q)) out << "  " << qs(sentence) << '\n';
         for (const Answer& a : q.answers)
-            out << "  " << qt(answerTitle(a.what)) << ": " << qt(a.text) << '\n';
+            out << "  " << qs(answerTitle(a.what)) << ": " << qs(a.text) << '\n';
         out << "  Notes:\n";
         writeIndented(out, q.notes);
     }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "moodle_quiz.h"
 
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "sheets/set_code.h"
 
 namespace cambrel {
@@ -37,14 +37,14 @@ void MoodleQuiz::add(const SheetExercise& exercise)
     xml_.writeStartElement(QStringLiteral("question"));
     xml_.writeAttribute(QStringLiteral("type"), QStringLiteral("cloze"));
     writeTextIn(xml_, QStringLiteral("name"),
-                qt(clozeQuestionName(exercise)) + QStringLiteral(", set ") + code_);
+                qs(clozeQuestionName(exercise)) + QStringLiteral(", set ") + code_);
     xml_.writeStartElement(QStringLiteral("questiontext"));
     xml_.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-    xml_.writeTextElement(QStringLiteral("text"), qt(clozeQuestionHtml(exercise, mistakes_)));
+    xml_.writeTextElement(QStringLiteral("text"), qs(clozeQuestionHtml(exercise, mistakes_)));
     xml_.writeEndElement();
     xml_.writeStartElement(QStringLiteral("generalfeedback"));
     xml_.writeAttribute(QStringLiteral("format"), QStringLiteral("html"));
-    xml_.writeTextElement(QStringLiteral("text"), qt(clozeGeneralFeedbackHtml(exercise)));
+    xml_.writeTextElement(QStringLiteral("text"), qs(clozeGeneralFeedbackHtml(exercise)));
     xml_.writeEndElement();
     xml_.writeTextElement(QStringLiteral("penalty"), QStringLiteral("0.3333333"));
     xml_.writeTextElement(QStringLiteral("hidden"), QStringLiteral("0"));

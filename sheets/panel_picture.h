@@ -4,8 +4,8 @@
 
 // How the answer key draws a question's worked solution: the window's own
 // solution panel, filled from the question's captions and shown controls.
-// The window library provides it (ui/solution_panel_picture.h); the sheets
-// only place it on the page.
+// The window library provides it (ui/window/solution_panel_picture.h);
+// the sheets only place it on the page.
 
 #include <QSize>
 #include <functional>

@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/sheet_csv.h"
 #include "sheets/moodle_quiz.h"
 #include "sheets/sheet_pdf.h"
@@ -255,7 +255,7 @@ std::optional<SheetProblem> SheetJob::writeNext()
         cancel();
         return SheetProblem{
             SheetProblem::Kind::BadScenario,
-            QStringLiteral("Exercise %1 could not be entered: %2").arg(number).arg(qt(error->message()))};
+            QStringLiteral("Exercise %1 could not be entered: %2").arg(number).arg(qs(error->message()))};
     }
     const SheetExercise& exercise = std::get<SheetExercise>(solved);
     for (Output& output : outputs_) {

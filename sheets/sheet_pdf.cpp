@@ -11,7 +11,7 @@
 #include <array>
 #include <cmath>
 
-#include "cli/qt_text.h"
+#include "qt_bridge/qt_text.h"
 #include "service/data_block.h"
 #include "service/judge.h"
 #include "service/panel_sentences.h"
@@ -38,14 +38,14 @@ QString countAndModes(const SheetSetup& setup)
 {
     return QString::number(setup.count) +
            (setup.count == 1 ? QStringLiteral(" exercise, ") : QStringLiteral(" exercises, ")) +
-           (setup.mode ? qt(modeLabel(*setup.mode)) : QStringLiteral("both modes alternating"));
+           (setup.mode ? qs(modeLabel(*setup.mode)) : QStringLiteral("both modes alternating"));
 }
 
 QString exerciseHeading(const SheetExercise& exercise, bool continued)
 {
     return QStringLiteral("Exercise %1 (%2)%3")
         .arg(exercise.number)
-        .arg(qt(modeLabel(exercise.solution.mode)), continued ? QStringLiteral(", continued") : QString());
+        .arg(qs(modeLabel(exercise.solution.mode)), continued ? QStringLiteral(", continued") : QString());
 }
 
 }  // namespace
@@ -152,7 +152,7 @@ SheetPdf::Block SheetPdf::dataBlockOf(const SheetExercise& exercise)
     qreal height = 2 * pad;
     const std::vector<std::string> items = dataBlock(exercise.solution);
     for (std::size_t i = 0; i < items.size(); i += 2) {
-        Line line{qt(items[i]), i + 1 < items.size() ? qt(items[i + 1]) : QString()};
+        Line line{qs(items[i]), i + 1 < items.size() ? qs(items[i + 1]) : QString()};
         line.height = line.right.isEmpty() ? textHeight(line.left, bodyFont_, inner)
                                            : std::max(textHeight(line.left, bodyFont_, column),
                                                       textHeight(line.right, bodyFont_, column));
@@ -182,7 +182,7 @@ SheetPdf::Block SheetPdf::dataBlockOf(const SheetExercise& exercise)
 SheetPdf::Block SheetPdf::openingBlock(const SheetExercise& exercise, bool continued)
 {
     const Block heading = textBlock(exerciseHeading(exercise, continued), headingFont_);
-    const Block problem = textBlock(qt(exercise.solution.problem), bodyFont_);
+    const Block problem = textBlock(qs(exercise.solution.problem), bodyFont_);
     const Block data = dataBlockOf(exercise);
     return {heading.height + millimetres(2) + problem.height + millimetres(3) + data.height,
             [this, heading, problem, data] {
@@ -237,9 +237,9 @@ SheetPdf::Block StudentSheetPdf::questionBlock(const QuestionSolution& question,
     };
     std::vector<AnswerLine> answers;
     for (const Answer& a : question.answers) {
-        answers.push_back({qt(answerTitle(a.what)) + QStringLiteral(":"), qt(shownUnit(a.text))});
+        answers.push_back({qs(answerTitle(a.what)) + QStringLiteral(":"), qs(shownUnit(a.text))});
     }
-    const QString text = qt(question.text);
+    const QString text = qs(question.text);
     const qreal answerHeight = textHeight(QStringLiteral("Net cost:"), bodyFont_) + millimetres(3);
     const qreal height = millimetres(4) + textHeight(text, bodyFont_) + room +
                          static_cast<qreal>(answers.size()) * answerHeight;
@@ -307,11 +307,11 @@ void AnswerKeyPdf::add(const SheetExercise& exercise)
             const Answer& a = q.answers[k];
             const std::string figure =
                 differsByMoreThanRounding(rights[k]) ? exactCaption(rights[k], a) : a.text;
-            answers << qt(answerTitle(a.what)) + QStringLiteral(": ") + qt(figure);
+            answers << qs(answerTitle(a.what)) + QStringLiteral(": ") + qs(figure);
             const std::string note = exactNote(rights[k], a);
-            if (!note.empty()) notes << qt(note);
+            if (!note.empty()) notes << qs(note);
         }
-        const Block question = textBlock(qt(q.text), bodyFont_);
+        const Block question = textBlock(qs(q.text), bodyFont_);
         const Block answerLine =
             textBlock(QStringLiteral("Answer: ") + answers.join(QStringLiteral("; ")), boldFont_);
         const Block exactLine = textBlock(notes.join(QLatin1Char(' ')), bodyFont_);

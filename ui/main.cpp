@@ -5,13 +5,15 @@
 #include <QWindow>
 
 #include "cli/command_line.h"
-#include "form1.h"
-#include "painting_application.h"
-#include "screenshot_tour.h"
-#include "sheets/sheets_command.h"
-#include "solution_panel_picture.h"
-#include "state_report.h"
-#include "window_look.h"
+#include "cli/sheets_command.h"
+#include "ui/window/form1.h"
+#include "ui/window/painting_application.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
+
+#ifdef CAMBREL_TEST_SWITCHES
+#include "ui/testing/test_switches.h"
+#endif
 
 int main(int argc, char* argv[])
 {
@@ -32,19 +34,10 @@ int main(int argc, char* argv[])
     cambrel::Form1 window;
     window.start();
 
-    // CAMBREL_SCREENSHOT=<folder>: a switch for scripts/screenshot only. The
-    // program clicks through a solution in each mode, saves the window as
-    // screenshot-traders.png and screenshot-treasurers.png there, the window
-    // beside the sensitivity chart as screenshot-chart-traders.png and
-    // screenshot-chart-treasurers.png, then the practice window beside it as
-    // screenshot-practice.png, and quits.
-    const QString screenshotFolder = qEnvironmentVariable("CAMBREL_SCREENSHOT");
-    if (!screenshotFolder.isEmpty()) cambrel::startScreenshotTour(window, screenshotFolder);
-
-    // CAMBREL_STATE_FILE=<file>: a switch for the window-manager tests only.
-    // On SIGUSR1 the program writes its window's state there as JSON.
-    const QString stateFile = qEnvironmentVariable("CAMBREL_STATE_FILE");
-    if (!stateFile.isEmpty()) cambrel::startStateReport(window, stateFile);
+#ifdef CAMBREL_TEST_SWITCHES
+    // The screenshot tour and the state report, for our own tools and tests.
+    cambrel::startTestSwitches(window);
+#endif
 
     // CAMBREL_QUIT_AFTER_START=1: a switch for scripts/bench only. The program
     // quits as soon as the started window is exposed, after its first paint.

@@ -16,7 +16,7 @@
 #include <QtTest>
 
 #include "page_image.h"
-#include "ui/print_screen.h"
+#include "ui/window/print_screen.h"
 #include "views.h"
 #include "window_fixture.h"
 

@@ -24,7 +24,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "ui/shape_widgets.h"
+#include "ui/window/shape_widgets.h"
 
 namespace cambrel::test {
 

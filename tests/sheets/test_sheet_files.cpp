@@ -18,8 +18,8 @@
 #include <cmath>
 #include <csignal>
 
-#include "cli/qt_text.h"
 #include "cloze_grammar.h"
+#include "qt_bridge/qt_text.h"
 #include "service/data_block.h"
 #include "service/judge.h"
 #include "service/panel_sentences.h"
@@ -28,8 +28,8 @@
 #include "sheets/pdf_date_stamp.h"
 #include "sheets/set_code.h"
 #include "sheets/sheet_job.h"
-#include "ui/solution_panel_picture.h"
-#include "ui/window_look.h"
+#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_look.h"
 
 namespace cambrel {
 namespace {
@@ -163,7 +163,7 @@ QStringList pdfPages(const QString& path)
 // Whether `page` holds `text`, whatever the line breaks of either.
 bool holds(const QString& page, const std::string& text)
 {
-    return page.simplified().contains(qt(text).simplified());
+    return page.simplified().contains(qs(text).simplified());
 }
 
 // The exercises of a set, solved as the job solves them.
@@ -353,7 +353,7 @@ private Q_SLOTS:
                 *std::ranges::find_if(pages, [&](const QString& p) { return p.contains(heading); });
             QVERIFY(holds(page, e.solution.problem));
             for (const std::string& line : dataBlock(e.solution))
-                QVERIFY2(holds(page, line), qPrintable(qt(line)));
+                QVERIFY2(holds(page, line), qPrintable(qs(line)));
             for (const QuestionSolution& q : e.solution.questions) {
                 QVERIFY(holds(page, q.text));
                 for (const Answer& a : q.answers) {
@@ -370,7 +370,7 @@ private Q_SLOTS:
         for (const SheetExercise& e : solvedSet(set)) {
             const QString heading = QStringLiteral("Exercise %1 (%2), continued")
                                         .arg(e.number)
-                                        .arg(qt(modeLabel(e.solution.mode)));
+                                        .arg(qs(modeLabel(e.solution.mode)));
             for (const QString& page : key) {
                 if (!page.contains(heading)) continue;
                 ++continued;
@@ -422,7 +422,7 @@ private Q_SLOTS:
                 QCOMPARE(fields[column("exercise")], QString::number(e + 1));
                 QCOMPARE(fields[column("question")], question["letter"].toString());
                 for (const FieldInfo& f : scenarioFields()) {
-                    QCOMPARE(fields[column(qt(f.name))], scenario[qt(f.name)].toString());
+                    QCOMPARE(fields[column(qs(f.name))], scenario[qs(f.name)].toString());
                 }
                 QStringList answerLine;
                 const QuestionSolution& solvedQuestion = exercise.solution.questions[std::size_t(q)];
@@ -440,11 +440,11 @@ private Q_SLOTS:
                     // to its last digit, and says so.
                     const RightFigures& right = rights[k];
                     const Answer& shownAnswer = solvedQuestion.answers[k++];
-                    QCOMPARE(qt(shownAnswer.text), text);
+                    QCOMPARE(qs(shownAnswer.text), text);
                     const bool exactDiffers = differsByMoreThanRounding(right);
-                    answerLine << qt(answerTitle(what.toStdString())) + ": " +
-                                      (exactDiffers ? qt(exactCaption(right, shownAnswer)) : text);
-                    if (exactDiffers) QVERIFY(key.contains(qt(exactNote(right, shownAnswer)).left(40)));
+                    answerLine << qs(answerTitle(what.toStdString())) + ": " +
+                                      (exactDiffers ? qs(exactCaption(right, shownAnswer)) : text);
+                    if (exactDiffers) QVERIFY(key.contains(qs(exactNote(right, shownAnswer)).left(40)));
                     QVERIFY2(!sheet.contains(text), qPrintable(text));
                 }
                 // In the key in order, and each answer on the panel above it too.
@@ -491,9 +491,9 @@ private Q_SLOTS:
         for (std::size_t e = 0; e < exercises.size(); ++e) {
             const QString shown = shownText(quiz.texts[qsizetype(e)]);
             for (const std::string& line : dataBlock(exercises[e].solution)) {
-                QVERIFY2(shown.contains(qt(line)), qPrintable(qt(line) + "\n" + shown));
+                QVERIFY2(shown.contains(qs(line)), qPrintable(qs(line) + "\n" + shown));
             }
-            QVERIFY(shown.contains(qt(clozeTypingAdvice)));
+            QVERIFY(shown.contains(qs(clozeTypingAdvice)));
         }
 
         const auto records = csvRecords(contents(folder.filePath("answers.csv")));
@@ -558,14 +558,14 @@ private Q_SLOTS:
                 QVERIFY(general.contains(
                     QStringLiteral("Solution of %1)").arg(QChar(exercise.solution.questions[q].letter))));
                 for (const std::string& line : worked)
-                    QVERIFY2(general.contains(qt(line)), qPrintable(general));
+                    QVERIFY2(general.contains(qs(line)), qPrintable(general));
                 for (const ClozeMistake& m : known) {
-                    const auto match = namedRow.match(qt(m.sentence));
+                    const auto match = namedRow.match(qs(m.sentence));
                     if (!match.hasMatch()) continue;
                     const std::string row = "Row " + match.captured(1).toStdString() + ": ";
                     QVERIFY2(std::ranges::any_of(
                                  worked, [&](const std::string& line) { return line.starts_with(row); }),
-                             qPrintable(qt(m.sentence)));
+                             qPrintable(qs(m.sentence)));
                     ++rowsNamed;
                 }
                 const auto& answers = exercise.solution.questions[q].answers;
@@ -582,14 +582,14 @@ private Q_SLOTS:
                                     part[r].tolerance.toDouble());
                         }
                         const auto it = std::ranges::find_if(known, [&](const ClozeMistake& m) {
-                            return qt(m.sentence) == shownText(part[w].feedback);
+                            return qs(m.sentence) == shownText(part[w].feedback);
                         });
                         QVERIFY2(it != known.end(), qPrintable(part[w].feedback));
                         const bool windows = it->figures.size() > a && it->figures[a] &&
-                                             part[w].number == qt(figureLike(*it->figures[a], answers[a]));
+                                             part[w].number == qs(figureLike(*it->figures[a], answers[a]));
                         const bool exact =
                             it->exactFigures.size() > a && it->exactFigures[a] &&
-                            part[w].number == qt(figureLike(*it->exactFigures[a], answers[a], true));
+                            part[w].number == qs(figureLike(*it->exactFigures[a], answers[a], true));
                         QVERIFY2(windows || exact, qPrintable(part[w].number));
                         ++wrongAnswers;
                     }
@@ -705,16 +705,16 @@ private Q_SLOTS:
         QCOMPARE(answers.size(), 2);
         QCOMPARE(answers[0].percent, 100);
         QCOMPARE(answers[0].number, QStringLiteral("1234"));
-        QCOMPARE(shownText(answers[0].feedback), "Right: 1,234 " + qt(odd) + ".");
+        QCOMPARE(shownText(answers[0].feedback), "Right: 1,234 " + qs(odd) + ".");
         QCOMPARE(answers[1].percent, 0);
         QCOMPARE(answers[1].number, QStringLiteral("1000"));
         QCOMPARE(answers[1].tolerance, QStringLiteral("1"));
         QCOMPARE(shownText(answers[1].feedback),
-                 "Question 1: used the spot rate \"/\" not the forward #2 for 1,234 " + qt(odd));
+                 "Question 1: used the spot rate \"/\" not the forward #2 for 1,234 " + qs(odd));
         // Around the part the texts read as written.
         const QString decoded = shownText(html);
         QVERIFY(decoded.contains("1) Costs " + marks + "\nsecond line"));
-        QVERIFY(decoded.contains("a) How many " + qt(odd) + "?"));
+        QVERIFY(decoded.contains("a) How many " + qs(odd) + "?"));
     }
 
     void filesAlreadyThereAreNeverReplacedUnasked()

@@ -18,9 +18,9 @@
 #include <random>
 
 #include "core/control_id.h"
-#include "ui/chart_plot.h"
-#include "ui/chart_window.h"
-#include "ui/form1.h"
+#include "ui/chart/chart_plot.h"
+#include "ui/chart/chart_window.h"
+#include "ui/window/form1.h"
 
 namespace cambrel::test {
 

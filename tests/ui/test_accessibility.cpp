@@ -11,7 +11,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "ui/accessibility.h"
+#include "ui/a11y/accessibility.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

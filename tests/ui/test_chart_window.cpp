@@ -26,24 +26,16 @@
 #include <QtTest>
 #include <csignal>
 
+#include "qt_bridge/qt_text.h"
 #include "service/chart_data.h"
 #include "service/parity.h"
-#include "ui/box_entry.h"
-#include "ui/chart_plot.h"
-#include "ui/chart_window.h"
+#include "ui/chart/chart_plot.h"
+#include "ui/chart/chart_window.h"
+#include "ui/window/box_entry.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
 using cambrel::test::WindowFixture;
-
-namespace {
-
-QString qs(const std::string& s)
-{
-    return QString::fromStdString(s);
-}
-
-}  // namespace
 
 class ChartWindowTest : public QObject {
     Q_OBJECT

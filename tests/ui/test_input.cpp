@@ -7,7 +7,7 @@
 #include <QKeyEvent>
 #include <QtTest>
 
-#include "ui/event_router.h"
+#include "ui/window/event_router.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

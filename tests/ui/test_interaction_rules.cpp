@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "qt_bridge/qt_text.h"
 #include "tests/data/interaction_sequences.h"
 #include "window_fixture.h"
 
@@ -62,19 +63,19 @@ private:
                 keys(edit, step.text);
                 break;
             case StepKind::PasteOver:
-                QGuiApplication::clipboard()->setText(QString::fromUtf8(step.text.data(), step.text.size()));
+                QGuiApplication::clipboard()->setText(qs(step.text));
                 edit->selectAll();
                 QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);
                 break;
             case StepKind::Commit: {
                 edit->end(false);
                 QInputMethodEvent commit;
-                commit.setCommitString(QString::fromUtf8(step.text.data(), step.text.size()));
+                commit.setCommitString(qs(step.text));
                 QApplication::sendEvent(edit, &commit);
                 break;
             }
             case StepKind::Drop:
-                drop(edit, QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size())));
+                drop(edit, qs(step.text));
                 break;
             case StepKind::Enter:
                 QTest::keyClick(w, Qt::Key_Return);

@@ -38,6 +38,7 @@
 #include "core/scenario.h"
 #include "monkey_chart.h"
 #include "monkey_support.h"
+#include "qt_bridge/qt_text.h"
 #include "window_fixture.h"
 
 using namespace cambrel;
@@ -837,12 +838,11 @@ std::optional<QString> MonkeyTest::checkCountries()
     if (exporter == importer) return QStringLiteral("exporter and importer are the same country");
     const CountryRow& ex = countryTable[static_cast<std::size_t>(exporter)];
     const CountryRow& im = countryTable[static_cast<std::size_t>(importer)];
-    auto q = [](std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); };
-    const QString currencies = q(im.currency) + QStringLiteral("s/ ") + q(ex.currency);
+    const QString currencies = qs(im.currency) + QStringLiteral("s/ ") + qs(ex.currency);
     const std::pair<Control, QString> expected[] = {
-        {ctl::lblDepositRate1, q(im.name) + QLatin1Char(':')},
-        {ctl::lblDepositRate2, q(ex.name) + QLatin1Char(':')},
-        {ctl::lblExporterCurrency, q(ex.currency) + QLatin1Char('s')},
+        {ctl::lblDepositRate1, qs(im.name) + QLatin1Char(':')},
+        {ctl::lblDepositRate2, qs(ex.name) + QLatin1Char(':')},
+        {ctl::lblExporterCurrency, qs(ex.currency) + QLatin1Char('s')},
         {ctl::lblCurrency(0), currencies},
         {ctl::lblCurrency(1), currencies},
         {ctl::lblCurrency(2), currencies},

@@ -24,6 +24,7 @@
 
 #include "monkey_support.h"
 #include "practice_fixture.h"
+#include "qt_bridge/qt_text.h"
 #include "service/scenario_text.h"
 
 using namespace cambrel;
@@ -129,9 +130,7 @@ void PracticeMonkeyTest::monkey()
             report += QStringLiteral("the main window's boxes:");
             const Scenario now = scenarioOf(p.main.controls());
             for (const FieldInfo& f : scenarioFields())
-                report += QStringLiteral(" %1=%2").arg(
-                    QString::fromUtf8(f.name.data(), static_cast<qsizetype>(f.name.size())),
-                    QString::fromStdString(now.*f.member));
+                report += QStringLiteral(" %1=%2").arg(qs(f.name), QString::fromStdString(now.*f.member));
             QFAIL(qPrintable(report));
         }
     }

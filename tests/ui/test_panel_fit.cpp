@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "core/form_design.h"
-#include "ui/panel_fit.h"
+#include "ui/window/panel_fit.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

@@ -19,7 +19,7 @@
 
 #include "../print/page_image.h"
 #include "../print/views.h"
-#include "ui/print_screen.h"
+#include "ui/window/print_screen.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

@@ -9,7 +9,7 @@
 #include <QPainter>
 #include <QtTest>
 
-#include "ui/solution_panel_picture.h"
+#include "ui/window/solution_panel_picture.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

@@ -8,6 +8,7 @@
 
 #include "core/form_design.h"
 #include "core/modes.h"
+#include "qt_bridge/qt_text.h"
 #include "service/entry_rules.h"
 #include "service/exercise.h"
 #include "service/generator.h"
@@ -22,11 +23,6 @@ namespace {
 constexpr int scenarioCount = 30;
 constexpr std::uint64_t seed = 20261220;
 
-QString qt(const std::string& text)
-{
-    return QString::fromStdString(text);
-}
-
 QString plainBreaks(QString text)
 {
     return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -38,7 +34,7 @@ QString plainBreaks(QString text)
 void enter(WindowFixture& f, const EntryStep& step)
 {
     const FieldInfo& field = fieldInfo(step.field);
-    const QString value = qt(step.text);
+    const QString value = qs(step.text);
     if (step.field == Field::days) {
         QComboBox* days = f.list(ctl::cboPaymentDays);
         f.click(ctl::txtTodaysDate);
@@ -62,14 +58,14 @@ void enter(WindowFixture& f, const EntryStep& step)
 
 void compareQuestion(WindowFixture& f, const QuestionSolution& expected, LabelRef question)
 {
-    QCOMPARE(plainBreaks(f.caption(question)), qt(expected.text));
+    QCOMPARE(plainBreaks(f.caption(question)), qs(expected.text));
     for (const ControlDesign& d : formDesign()) {
         if (d.container != ControlId::fraSolution) continue;
         const std::string name = objectName(d.control);
         if (d.kind == ControlKind::Label) {
             const QByteArray what = QByteArray(1, expected.letter) + ") " + QByteArray::fromStdString(name);
             QVERIFY2(expected.captions.count(name) == 1, what.constData());
-            QVERIFY2(plainBreaks(f.caption(d.control)) == qt(expected.captions.at(name)), what.constData());
+            QVERIFY2(plainBreaks(f.caption(d.control)) == qs(expected.captions.at(name)), what.constData());
         }
         const bool shown =
             std::find(expected.shown.begin(), expected.shown.end(), name) != expected.shown.end();
@@ -106,14 +102,14 @@ private Q_SLOTS:
         QCOMPARE(messages.size(), static_cast<qsizetype>(expected.entered.messages.size()));
         const Scenario typed = scenarioOf(f.controls());
         for (const FieldInfo& field : scenarioFields())
-            QCOMPARE(qt(typed.*field.member),
-                     qt(expected.entered.boxes.at(cambrel::objectName(field.control))));
-        QCOMPARE(f.text(ctl::txtDueDate), qt(expected.entered.dueDate));
+            QCOMPARE(qs(typed.*field.member),
+                     qs(expected.entered.boxes.at(cambrel::objectName(field.control))));
+        QCOMPARE(f.text(ctl::txtDueDate), qs(expected.entered.dueDate));
 
         const ModeRow& mode = modeTable[static_cast<std::size_t>(scenario.mode)];
         f.click(mode.option);
         f.click(mode.problemButton);
-        QCOMPARE(plainBreaks(f.caption(mode.problem)), qt(expected.problem));
+        QCOMPARE(plainBreaks(f.caption(mode.problem)), qs(expected.problem));
         for (std::size_t q = 0; q < expected.questions.size(); ++q) {
             if (q > 0) f.click(mode.questionButton);
             f.click(ctl::cmdSolution);

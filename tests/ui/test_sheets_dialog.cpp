@@ -11,7 +11,7 @@
 #include <QTemporaryDir>
 
 #include "sheets/set_code.h"
-#include "ui/sheets_dialog.h"
+#include "ui/sheets/sheets_dialog.h"
 #include "window_fixture.h"
 
 namespace cambrel {

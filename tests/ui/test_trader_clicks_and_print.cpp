@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "ui/print_screen.h"
+#include "ui/window/print_screen.h"
 #include "window_fixture.h"
 
 using namespace cambrel;

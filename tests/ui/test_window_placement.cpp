@@ -6,7 +6,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include "ui/chart_window.h"
+#include "ui/chart/chart_window.h"
 #include "window_fixture.h"
 
 namespace cambrel::test {

@@ -33,8 +33,8 @@
 #include <utility>
 
 #include "core/control_id.h"
-#include "ui/form1.h"
-#include "ui/window_look.h"
+#include "ui/window/form1.h"
+#include "ui/window/window_look.h"
 
 namespace cambrel::test {
 
