@@ -908,7 +908,9 @@ class Loading(unittest.TestCase):
         self.b.set_viewport(1024, 768)
 
     def test_until_the_program_runs_nothing_looks_usable(self):
-        site = cdp.Site(SITE_FOLDER, delays={"/cambrel.wasm": 1.5})
+        # Held long enough that a loaded machine still does every step below
+        # before the program arrives.
+        site = cdp.Site(SITE_FOLDER, delays={"/cambrel.wasm": 5})
         try:
             self.b.navigate(site.url)
             self.b.wait_for("document.readyState !== 'loading' && !!document.getElementById('loading')")
