@@ -4,13 +4,17 @@
 
 namespace cambrel {
 
-RunWork runWork(const FormState& state, const RunInputs& in)
+std::optional<RunWork> workOnView(const Controls& controls, const FormState& state)
 {
-    return {pluralOf(state.exporterCurrency),
-            pluralOf(state.importerCurrency),
-            {in.priceDouble},
-            {in.price, in.spot, in.forward, in.expectedSpot, in.depositRate1, in.depositRate2,
-             static_cast<float>(in.paymentDays)}};
+    if (!controls.isShown(ctl::fraProblem)) return std::nullopt;
+    const auto in = readRunInputs(controls);
+    if (!in) return std::nullopt;
+    const RunInputs& i = *in;
+    return RunWork{pluralOf(state.exporterCurrency),
+                   pluralOf(state.importerCurrency),
+                   {i.priceDouble},
+                   {i.price, i.spot, i.forward, i.expectedSpot, i.depositRate1, i.depositRate2,
+                    static_cast<float>(i.paymentDays)}};
 }
 
 }  // namespace cambrel

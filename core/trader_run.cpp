@@ -140,15 +140,11 @@ void runTraderFormat(Controls& controls, const FormState& state)
     if (!price) return;
     writeTexts(controls, state, *price);
 
-    // Only while the problem frame is shown is there a scenario to solve; a
-    // question label shown without it has no working values to use.
-    if (!controls.isShown(ctl::fraProblem)) return;
-    const auto in = readRunInputs(controls);
-    if (!in) return;
-
-    const Work work = runWork(state, *in);
+    const auto on = workOnView(controls, state);
+    if (!on) return;
+    const Work& work = *on;
     controls.setCaption(ctl::lblPrice, *price);
-    controls.setCaption(ctl::lblDeposit, plainText(in->depositRate1));
+    controls.setCaption(ctl::lblDeposit, plainText(work.inputs.importerRate));
     controls.setCaption(ctl::lblAnnualPeriods, "360/ " + controls.listText(ctl::cboPaymentDays));
     controls.setCaption(ctl::lblOperator6, "-");
     controls.setCaption(ctl::lblCurrency1, state.exporterCurrency);

@@ -122,12 +122,9 @@ void runTreasurerFormat(Controls& controls, const FormState& state)
     if (!price) return;
     writeTexts(controls, state, *price);
 
-    // A question label shown without the problem frame has no working values.
-    if (!controls.isShown(ctl::fraProblem)) return;
-    const auto in = readRunInputs(controls);
-    if (!in) return;
-
-    const Work work = runWork(state, *in);
+    const auto on = workOnView(controls, state);
+    if (!on) return;
+    const Work& work = *on;
     controls.setCaption(ctl::lblPrice, *price + work.exporterPlural);
     controls.setCaption(ctl::lblCurrency1, "360/ " + controls.listText(ctl::cboPaymentDays));
 
