@@ -81,7 +81,7 @@
       parts.push(line(x, plot.top + plot.height, x, plot.top + plot.height + 4, '#000000'));
     }
     parts.push(element('rect', { x: plot.left, y: plot.top, width: plot.width, height: plot.height,
-      fill: 'none', stroke: '#000000' }));
+      fill: 'none', stroke: '#000000', class: 'plot-area' }));
     for (const t of p.inputAxis.labels) parts.push(text(t));
     parts.push(text(p.inputAxis.title));
     p.valueAxes.forEach((axis, a) => {
