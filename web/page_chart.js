@@ -37,6 +37,10 @@
   let bits = null;
   let picture = null;
   let parityTimer = 0;
+  // The plot's size and text size, measured when the window opens and
+  // whenever the box is resized: a keystroke redraws without laying the
+  // page out again.
+  let plotSize = null;
 
   // --- Drawing ---------------------------------------------------------------
 
@@ -57,11 +61,14 @@
 
   // Everything at the place the program gave it; the picture stands alone
   // (its colours and face are its own attributes), so that it saves as is.
-  function drawPicture() {
+  function measure() {
     const size = plotBox.getBoundingClientRect();
-    if (!chart || size.width === 0) return;
-    const fontSize = parseFloat(getComputedStyle(plotBox).fontSize);
-    picture = chart.picture(size.width, size.height, fontSize);
+    plotSize = { width: size.width, height: size.height, fontSize: parseFloat(getComputedStyle(plotBox).fontSize) };
+  }
+
+  function drawPicture() {
+    if (!chart || !plotSize || plotSize.width === 0) return;
+    picture = chart.picture(plotSize.width, plotSize.height, plotSize.fontSize);
     if (!picture) {
       svg.replaceChildren();
       return;
@@ -214,8 +221,12 @@
   showTable.addEventListener('change', () => {
     tableBox.hidden = !showTable.checked;
     plotBox.hidden = showTable.checked;
-    if (showTable.checked) drawTable();
-    else drawPicture();
+    if (showTable.checked) {
+      drawTable();
+    } else {
+      measure();
+      drawPicture();
+    }
   });
 
   // A point of the plot in the picture's own pixels.
@@ -315,7 +326,9 @@
   // --- Opening and closing -------------------------------------------------------
 
   new ResizeObserver(() => {
-    if (chart && !frame.hidden && !plotBox.hidden) drawPicture();
+    if (!chart || frame.hidden || plotBox.hidden) return;
+    measure();
+    drawPicture();
   }).observe(plotBox);
 
   byId('mnuChart').addEventListener('click', () => {
@@ -327,6 +340,7 @@
       bits = Module.PageChart.changes();
     }
     frame.hidden = false;
+    measure();
     chart.takeChanges();
     draw(~0);
     list.focus();
