@@ -1135,6 +1135,24 @@ class Chart(PageTest):
         self.assertEqual((role, name), ("image", "Sensitivity chart"))
         self.assertEqual(description, self.caption("lblChartText").replace("\n", " "))
 
+    @chromium_only("print media is emulated over the DevTools protocol")
+    def test_print_prints_the_chart_window_alone_on_one_page(self):
+        self.open_chart()
+        # What the printout holds, read while the browser's print runs.
+        self.b.evaluate("window.print = () => { window.printed = [Form1.checkVisibility(), frmChart.checkVisibility(),"
+                        " cmdPrint.checkVisibility(), lblParity.checkVisibility(),"
+                        " frmChart.getBoundingClientRect().bottom]; }")
+        self.b.call("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            # (The button itself is not printed, so not pressed under print media.)
+            self.b.evaluate("cmdPrint.click()")
+        finally:
+            self.b.call("Emulation.setEmulatedMedia", {"media": ""})
+        form, chart, buttons, parity, bottom = self.b.evaluate("window.printed")
+        self.assertEqual((form, chart, buttons, parity), (False, True, False, True))
+        self.assertLessEqual(bottom, 494)  # the window's page, 777 by 494
+        self.assertTrue(self.on_screen("Form1"))
+
     def rects(self):
         return self.b.evaluate(
             "[Form1, frmPractice, frmChart].map(e => { const r = e.getBoundingClientRect();"
