@@ -13,6 +13,8 @@ or headless firefox-esr:
   keystroke  the page's own time for one typed digit in the price box with
              a trader solution on show: the key rules, the rebuild of the
              exercise and the page drawn again (all events of that key);
+             with the chart open too: the chart's 201 points along the spot
+             rate worked again and its picture drawn;
   size       the .wasm, the whole page as a browser loads it from a server
              (every file it asked for), and the folder, uncompressed.
 
@@ -33,6 +35,18 @@ def start_up(browser, url):
     browser.navigate(url)
     browser.wait_for("window.cambrel && window.cambrel.shownAt > 0")
     return browser.evaluate("[window.cambrel.shownAt, window.cambrel.readyAt]")
+
+
+def keystroke_times(browser, keystrokes):
+    browser.click("txtPrice")
+    times = []
+    for i in range(keystrokes):
+        before = browser.evaluate("window.cambrel.eventTimes.length")
+        # Alternately add and take away a digit: the price stays valid.
+        browser.key("7" if i % 2 == 0 else "Backspace")
+        times.append(browser.evaluate(
+            "window.cambrel.eventTimes.slice(%d).reduce((a, b) => a + b, 0)" % before))
+    return times
 
 
 def main():
@@ -61,14 +75,10 @@ def main():
 
         browser.click("cmdProblem")
         browser.click("cmdSolution")
-        browser.click("txtPrice")
-        times = []
-        for i in range(keystrokes):
-            before = browser.evaluate("window.cambrel.eventTimes.length")
-            # Alternately add and take away a digit: the price stays valid.
-            browser.key("7" if i % 2 == 0 else "Backspace")
-            times.append(browser.evaluate(
-                "window.cambrel.eventTimes.slice(%d).reduce((a, b) => a + b, 0)" % before))
+        times = keystroke_times(browser, keystrokes)
+        browser.click("mnuStudy")
+        browser.click("mnuChart")
+        with_chart = keystroke_times(browser, keystrokes)
 
         sizes = {name: os.path.getsize(os.path.join(folder, name)) for name in sorted(os.listdir(folder))}
         # What a first visit loads: everything but the folder's own copy.
@@ -79,6 +89,8 @@ def main():
         print("start-up from the kept files: median %.1f ms, %d loads" % (statistics.median(kept), loads))
         print("one keystroke in txtPrice, solution on show: median %.3f ms, %d keys"
               % (statistics.median(times), keystrokes))
+        print("the same with the chart open (201 points along the spot rate): median %.3f ms, %d keys"
+              % (statistics.median(with_chart), keystrokes))
         print(".wasm: %d bytes; the page as loaded: %d bytes (%s); the folder: %d bytes"
               % (sizes.get("cambrel.wasm", 0), sum(sizes[name] for name in loaded),
                  ", ".join("%s %d" % (name, sizes[name]) for name in loaded), sum(sizes.values())))

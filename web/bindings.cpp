@@ -6,7 +6,9 @@
 #include <emscripten/val.h>
 
 #include "page.h"
+#include "page_chart.h"
 #include "page_practice.h"
+#include "service/chart_texts.h"
 
 namespace cambrel::web {
 namespace {
@@ -169,6 +171,179 @@ Page* makePage()
     return new Page(browserToday);
 }
 
+PageChart* makeChart(Page& page)
+{
+    return new PageChart(page, browserToday());
+}
+
+template <typename T, typename F>
+val arrayOf(const std::vector<T>& items, F&& each)
+{
+    val out = val::array();
+    for (const T& item : items) out.call<void>("push", each(item));
+    return out;
+}
+
+val strings(const std::vector<std::string>& texts)
+{
+    return arrayOf(texts, [](const std::string& t) { return val(t); });
+}
+
+val rectOf(const PixelRect& r)
+{
+    val v = val::object();
+    v.set("left", r.left);
+    v.set("top", r.top);
+    v.set("width", r.width);
+    v.set("height", r.height);
+    return v;
+}
+
+val textOf(const PictureText& t)
+{
+    val v = val::object();
+    v.set("text", t.text);
+    v.set("x", t.x);
+    v.set("baseline", t.baseline);
+    v.set("box", rectOf(t.box));
+    return v;
+}
+
+val axisOf(const PictureAxis& axis)
+{
+    val v = val::object();
+    v.set("shown", axis.shown);
+    v.set("ticks", arrayOf(axis.ticks, [](double at) { return val(at); }));
+    v.set("labels", arrayOf(axis.labels, textOf));
+    v.set("title", textOf(axis.title));
+    return v;
+}
+
+val optionalNumber(const std::optional<double>& x)
+{
+    return x ? val(*x) : val::null();
+}
+
+const char* symbolName(LegendEntry::Symbol symbol)
+{
+    switch (symbol) {
+        case LegendEntry::Symbol::Line:
+            return "line";
+        case LegendEntry::Symbol::Marker:
+            return "marker";
+        case LegendEntry::Symbol::Parity:
+            return "parity";
+        case LegendEntry::Symbol::Crossing:
+            return "crossing";
+    }
+    return "";
+}
+
+// The chart drawn at a size: {width, height, plot, inputAxis, valueAxes,
+// lines, marker, parityForward, crossings, labels, legend}, or null.
+val chartPicture(PageChart& chart, double width, double height, double fontSize)
+{
+    const ChartPicture* p = chart.picture({width, height, fontSize});
+    if (!p) return val::null();
+    val v = val::object();
+    v.set("width", p->size.width);
+    v.set("height", p->size.height);
+    v.set("fontSize", p->size.fontSize);
+    v.set("plot", rectOf(p->plot));
+    v.set("inputAxis", axisOf(p->inputAxis));
+    val axes = val::array();
+    for (const PictureAxis& axis : p->valueAxes) axes.call<void>("push", axisOf(axis));
+    v.set("valueAxes", axes);
+    v.set("lines", arrayOf(p->lines, [](const PictureLine& line) {
+              val l = val::object();
+              l.set("name", line.name);
+              l.set("colour", line.colour);
+              l.set("path", line.path);
+              return l;
+          }));
+    v.set("marker", optionalNumber(p->marker));
+    v.set("parityForward", optionalNumber(p->parityForward));
+    v.set("crossings", arrayOf(p->crossings, [](const std::array<double, 2>& at) {
+              val c = val::array();
+              c.call<void>("push", at[0]);
+              c.call<void>("push", at[1]);
+              return c;
+          }));
+    v.set("labels", arrayOf(p->labels, textOf));
+    v.set("legend", arrayOf(p->legend, [](const LegendEntry& e) {
+              val l = val::object();
+              l.set("symbol", symbolName(e.symbol));
+              l.set("colour", e.colour);
+              l.set("swatch", rectOf(e.swatch));
+              l.set("text", textOf(e.text));
+              return l;
+          }));
+    return v;
+}
+
+// What the chart's controls show, apart from the plot.
+val chartState(const PageChart& page)
+{
+    const SensitivityChart& chart = page.chart();
+    val v = val::object();
+    v.set("parameterNames", strings(chart.parameterNames()));
+    v.set("parameterIndex", static_cast<int>(chart.parameterIndex()));
+    v.set("rangeLow", chart.rangeLow());
+    v.set("rangeHigh", chart.rangeHigh());
+    v.set("rangeOf", chart.data() ? chart.data()->parameterName : std::string());
+    v.set("message", chart.message());
+    v.set("pointer", chart.pointer());
+    v.set("parity", chart.parityText());
+    v.set("textAlternative", chart.textAlternative());
+    return v;
+}
+
+// The plotted values: {headers, rows}, each row the input's text and each
+// line's figure there.
+val chartTable(const PageChart& page)
+{
+    val v = val::object();
+    const ChartData* d = page.chart().data();
+    val headers = val::array();
+    val rows = val::array();
+    if (d) {
+        headers.call<void>("push", d->parameterName);
+        for (const ChartLine& line : d->lines) headers.call<void>("push", line.name);
+        for (std::size_t i = 0; i < d->points.size(); ++i) {
+            val row = val::array();
+            row.call<void>("push", d->points[i].text);
+            for (const ChartLine& line : d->lines) row.call<void>("push", line.values[i].text);
+            rows.call<void>("push", row);
+        }
+    }
+    v.set("headers", headers);
+    v.set("rows", rows);
+    return v;
+}
+
+// The bits of takeChanges(), by name.
+val chartChanges()
+{
+    val v = val::object();
+    v.set("parameterNames", static_cast<unsigned>(SensitivityChart::ParameterNames));
+    v.set("rangeTexts", static_cast<unsigned>(SensitivityChart::RangeTexts));
+    v.set("data", static_cast<unsigned>(SensitivityChart::Data));
+    v.set("message", static_cast<unsigned>(SensitivityChart::Message));
+    v.set("pointer", static_cast<unsigned>(SensitivityChart::Pointer));
+    v.set("parityText", static_cast<unsigned>(SensitivityChart::ParityText));
+    return v;
+}
+
+int paritySettleMs()
+{
+    return PageChart::paritySettleMs;
+}
+
+std::string imageName()
+{
+    return std::string(imageFileName);
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(cambrel_page)
@@ -185,6 +360,7 @@ EMSCRIPTEN_BINDINGS(cambrel_page)
         .function("edited", &Page::edited)
         .function("receive", &Page::receive)
         .function("takesDrop", &Page::takesDrop)
+        .function("tabStopFrom", &Page::tabStopFrom)
         .function("hasControl", &Page::hasControl)
         .function("takeUpdate", &takeUpdate)
         .function("fitPanel", &fitPanel)
@@ -197,6 +373,22 @@ EMSCRIPTEN_BINDINGS(cambrel_page)
         .function("showSolution", &PagePractice::showSolution)
         .function("startAfresh", &PagePractice::startAfresh)
         .function("state", &practiceState);
+    emscripten::class_<PageChart>("PageChart")
+        .constructor(&makeChart, emscripten::allow_raw_pointers())
+        .function("chooseParameter", &PageChart::chooseParameter)
+        .function("editRange", &PageChart::editRange)
+        .function("useDefaultRange", &PageChart::useDefaultRange)
+        .function("hoverAt", &PageChart::hoverAt)
+        .function("clickAt", &PageChart::clickAt)
+        .function("takeChanges", &PageChart::takeChanges)
+        .function("parityWaiting", &PageChart::parityWaiting)
+        .function("parityToSay", &PageChart::parityToSay)
+        .function("picture", &chartPicture)
+        .function("state", &chartState)
+        .function("table", &chartTable)
+        .class_function("changes", &chartChanges)
+        .class_function("paritySettleMs", &paritySettleMs)
+        .class_function("imageName", &imageName);
 }
 
 }  // namespace cambrel::web

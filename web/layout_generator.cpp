@@ -19,9 +19,12 @@
 #include <string>
 #include <vector>
 
+#include "chart_markup.h"
 #include "core/form_design.h"
 #include "handlers/caption_labels.h"
 #include "handlers/platform.h"
+#include "html_text.h"
+#include "service/chart_texts.h"
 #include "service/practice_texts.h"
 
 namespace cambrel::web {
@@ -31,51 +34,6 @@ constexpr auto pixels = pixelsOf;
 
 constexpr std::string_view loadingNotice = "Loading Cambrel\u2026";
 constexpr std::string_view loadFailedNotice = "Cambrel could not start. Reload the page to try again.";
-
-std::string escaped(std::string_view text)
-{
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\r':
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
-// Lengths go to the page in rem, the size of the window's text: 11 pixels
-// at the browser's standard text size (page.css), where the window is drawn
-// pixel for pixel as designed; a reader who sets larger text gets the whole
-// window larger, text and boxes alike, and nothing runs out of its box.
-constexpr double pixelsPerRem = 11;
-
-std::string rem(double pixelCount)
-{
-    if (pixelCount == 0) return "0";
-    // Rounded up in the sixth decimal: a browser that cuts a length down to
-    // its layout unit still lands on the whole pixel.
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.6f", std::ceil(pixelCount / pixelsPerRem * 1e6) / 1e6);
-    std::string text = buffer;
-    while (text.back() == '0') text.pop_back();
-    if (text.back() == '.') text.pop_back();
-    return text + "rem";
-}
 
 std::string colour(Rgb c)
 {
@@ -325,10 +283,12 @@ std::string Generator::html() const
     std::ostringstream out;
     out << "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
         // Its own script, its own WebAssembly and style sheet; nothing else,
-        // from anywhere.
+        // from anywhere. The chart's PNG is drawn from its SVG through a
+        // blob: image the page makes itself.
         // The service worker and the manifest are its own files too.
         << "<meta http-equiv=\"Content-Security-Policy\" content=\"default-src 'none'; "
-           "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self'; "
+           "script-src 'self' 'wasm-unsafe-eval'; connect-src 'self'; style-src 'self'; img-src 'self' "
+           "blob:; "
            "worker-src 'self'; manifest-src 'self'; base-uri 'none'; form-action 'none'\">\n"
         << "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n"
         << "<meta name=\"referrer\" content=\"no-referrer\">\n"
@@ -373,7 +333,10 @@ std::string Generator::html() const
         // Solution; unseen, and left in place to be read again.
         << "  <div id=\"announcer\" class=\"spoken\" role=\"status\"></div>\n"
         << "</div>\n";
+    out << "<div id=\"studyWindows\">\n";
     practicePanel(out);
+    chartPanel(out);
+    out << "</div>\n";
     // The message box: a modal dialog with the program's title, the stop
     // icon where the message has one, and one OK button.
     out << "<dialog id=\"messageBox\" role=\"alertdialog\" aria-modal=\"true\" "
@@ -418,6 +381,8 @@ void Generator::studyMenu(std::ostringstream& out)
         << "      <div class=\"menu-entries\" role=\"menu\" aria-labelledby=\"mnuStudy\" hidden>\n"
         << "        <button type=\"button\" id=\"mnuPractice\" class=\"menu-entry\" role=\"menuitem\" "
         << "tabindex=\"-1\">" << escaped(practiceMenuCaption) << "</button>\n"
+        << "        <button type=\"button\" id=\"mnuChart\" class=\"menu-entry\" role=\"menuitem\" "
+        << "tabindex=\"-1\">" << escaped(chartMenuCaption) << "</button>\n"
         << "      </div>\n    </div>\n";
 }
 
@@ -460,16 +425,21 @@ void Generator::practicePanel(std::ostringstream& out)
 }
 
 // Beside the window where the screen has room for both, else below it.
+// Practice and the chart are one column beside the window where the screen
+// has room for practice beside it, the chart as wide as the room left;
+// below the window otherwise.
 void Generator::practiceRules(std::ostringstream& out)
 {
     constexpr int gap = 8;
     constexpr int practiceWidth = 400;
     const double windowWidth = pixels(windowDesign.clientWidth);
-    out << "\n/* Practice beside the window where there is room for both. */\n"
+    out << "\n/* Practice and the chart beside the window where there is room. */\n"
         << "#frmPractice { width: " << rem(practiceWidth) << "; }\n"
+        << "#frmChart { width: " << rem(chartWidth) << "; }\n"
         << "@media screen and (min-width: " << (windowWidth + gap + practiceWidth) / 16 << "em) {\n"
-        << "  #frmPractice { position: absolute; top: 0; left: " << rem(windowWidth + gap)
-        << "; margin: 0; }\n"
+        << "  #studyWindows { position: absolute; top: 0; left: " << rem(windowWidth + gap) << "; }\n"
+        << "  #studyWindows > * { margin: 0 0 " << rem(gap) << "; }\n"
+        << "  #frmChart { max-width: calc(100vw - " << rem(windowWidth + 2 * gap) << "); }\n"
         << "}\n";
 }
 

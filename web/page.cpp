@@ -128,7 +128,13 @@ bool Page::takesFocus(const ControlDesign& d) const
     }
 }
 
-Control Page::nextTabStop(Control from) const
+std::string Page::tabStopFrom(const std::string& name, bool backwards) const
+{
+    const auto from = find(name);
+    return from ? objectName(nextTabStop(*from, backwards)) : std::string();
+}
+
+Control Page::nextTabStop(Control from, bool backwards) const
 {
     std::vector<const ControlDesign*> order;
     for (const ControlDesign& d : formDesign()) {
@@ -136,6 +142,7 @@ Control Page::nextTabStop(Control from) const
     }
     std::sort(order.begin(), order.end(),
               [](const ControlDesign* a, const ControlDesign* b) { return a->tabIndex < b->tabIndex; });
+    if (backwards) std::reverse(order.begin(), order.end());
     const auto at = std::find_if(order.begin(), order.end(),
                                  [from](const ControlDesign* d) { return d->control == from; });
     const std::size_t start = at == order.end() ? 0 : static_cast<std::size_t>(at - order.begin()) + 1;

@@ -110,6 +110,9 @@ public:
     int receive(const std::string& name, const std::string& arriving, int selectionStart, int selectionEnd);
     // Whether a text dropped onto this control may go in.
     bool takesDrop(const std::string& name) const;
+    // Where Tab (or Shift+Tab) goes from this control, as the toolkit's
+    // focus chain does; "" for a name that is no control of the window.
+    std::string tabStopFrom(const std::string& name, bool backwards) const;
 
     PageUpdate takeUpdate();
 
@@ -136,8 +139,8 @@ private:
     ControlState stateOf(Control c) const;
     // The control the toolkit's focus chain reaches next from `from`: the
     // tab order, wrapping, passing over what is hidden, disabled, no tab
-    // stop, or an option button not selected.
-    Control nextTabStop(Control from) const;
+    // stop, or an option button not selected; backwards for Shift+Tab.
+    Control nextTabStop(Control from, bool backwards = false) const;
     bool takesFocus(const ControlDesign& d) const;
     bool isOnView(Control c) const;
     std::vector<std::string> announcementAfter(Control button) const;

@@ -151,6 +151,7 @@
     const result = event();
     apply(page.takeUpdate());
     drawPractice();
+    for (const after of shell.afterEvent) after();
     const times = status.eventTimes;
     times.push(performance.now() - started);
     if (times.length > 1000) times.shift();
@@ -265,24 +266,16 @@
     }
   }
 
-  // Tab wraps round inside the window, as the desktop's focus chain does:
-  // the browser would leave the page after the last control.
-  function tabStops() {
-    return [...clientArea.querySelectorAll('[tabindex]')]
-      .filter((el) => el.tabIndex > 0 && !el.disabled && el.checkVisibility() &&
-        !(el.type === 'radio' && !el.checked))
-      .sort((a, b) => a.tabIndex - b.tabIndex);
-  }
-
+  // Tab and Shift+Tab go where the window's focus chain goes (the program
+  // says which control that is), wrapping round inside the window: the
+  // browser would leave the page after the last control.
   clientArea.addEventListener('keydown', (e) => {
     if (e.key !== 'Tab' || e.ctrlKey || e.altKey || e.metaKey) return;
-    const stops = tabStops();
-    const at = stops.indexOf(e.target);
-    const wrapsTo = e.shiftKey ? (at === 0 ? stops[stops.length - 1] : null)
-      : (at === stops.length - 1 ? stops[0] : null);
-    if (!wrapsTo) return;
+    const name = controlName(e.target);
+    const next = name ? byId(page.tabStopFrom(name, e.shiftKey)) : null;
+    if (!next) return;
     e.preventDefault();
-    wrapsTo.focus();
+    next.focus();
   });
 
   clientArea.addEventListener('keydown', (e) => {
@@ -432,6 +425,7 @@
     closeMenus();
     if (practice) practice.delete();
     practice = null;
+    for (const end of shell.onExit) end();
     if (page) page.delete();
     page = null;
     document.body.replaceChildren(byId('endedPage').content.cloneNode(true));
@@ -527,6 +521,22 @@
       newExercise();
     }
   });
+
+  // --- The other windows of the page ---------------------------------------------
+
+  // What the chart's script (page_chart.js) shares of this one: forwarding
+  // an event, the live region, the menus, and hooks run after each event
+  // and at Exit.
+  const shell = {
+    page: () => page,
+    forward: forward,
+    announce: announce,
+    closeMenus: closeMenus,
+    messageOpen: () => messageOpen,
+    afterEvent: [],
+    onExit: [],
+  };
+  Module.pageShell = shell;
 
   // --- Start -------------------------------------------------------------------
 

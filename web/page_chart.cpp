@@ -44,13 +44,57 @@ void PageChart::setInputAt(double value)
     chart_.setInputAt(value);
 }
 
+bool PageChart::hoverAt(double x, double y)
+{
+    const ChartData* data = chart_.data();
+    if (!picture_ || !data) return false;
+    const auto value = valueUnder(*picture_, x, y);
+    if (!value) return false;
+    chart_.hover(nearestPoint(*data, *value));
+    return true;
+}
+
+bool PageChart::clickAt(double x, double y)
+{
+    if (!picture_ || !chart_.data()) return false;
+    const auto value = valueUnder(*picture_, x, y);
+    if (!value) return false;
+    chart_.setInputAt(*value);
+    return true;
+}
+
 unsigned PageChart::takeChanges()
 {
     if (*rebuilt_) {
         *rebuilt_ = false;
         chart_.follow(scenarioOf(page_.controls()));
     }
+    if (!paritySaid_) paritySaid_ = chart_.paritySummary();
     return std::exchange(changes_, 0u);
+}
+
+const ChartPicture* PageChart::picture(PictureSize size)
+{
+    const ChartData* data = chart_.data();
+    if (!data) {
+        picture_.reset();
+        return nullptr;
+    }
+    std::array<std::optional<AxisScale>, 2> kept;
+    if (picture_) {
+        for (std::size_t a = 0; a < kept.size(); ++a) {
+            if (picture_->valueAxes[a].shown) kept[a] = picture_->valueAxes[a].scale;
+        }
+    }
+    picture_ = drawChart(*data, size, kept);
+    return &*picture_;
+}
+
+std::string PageChart::parityToSay()
+{
+    if (!parityWaiting()) return "";
+    paritySaid_ = chart_.paritySummary();
+    return *paritySaid_;
 }
 
 }  // namespace cambrel::web

@@ -73,6 +73,48 @@ TEST(PageChart, AClickTypesIntoThePagesBoxThroughItsRules)
     EXPECT_EQ(p.model().data()->current.at.text, "180");
 }
 
+// The page hands on the pointer and clicks in the picture's pixels: over the
+// plot they are the input's values there, elsewhere nothing.
+TEST(PageChart, ThePointerAndClicksOnThePictureAreTheInputsValuesThere)
+{
+    PageWithChart p;
+    p.chart->takeChanges();
+    EXPECT_FALSE(p.chart->hoverAt(100, 100));  // no picture drawn yet
+    const ChartPicture* picture = p.chart->picture({560, 340, 11});
+    ASSERT_NE(picture, nullptr);
+    const PixelRect plot = picture->plot;
+
+    EXPECT_TRUE(p.chart->hoverAt(plot.left + plot.width / 2, plot.top + 10));
+    EXPECT_EQ(p.model().pointer().rfind("Spot rate 0.5: ", 0), 0u) << p.model().pointer();
+    EXPECT_FALSE(p.chart->hoverAt(plot.left - 2, plot.top + 10));
+    EXPECT_FALSE(p.chart->clickAt(plot.left + 10, plot.bottom() + 2));
+    EXPECT_EQ(p.page.controls().text(ctl::txtSpot), "0.5");
+
+    EXPECT_TRUE(p.chart->clickAt(plot.left + plot.width * 3 / 4, plot.top + 10));
+    EXPECT_EQ(p.page.controls().text(ctl::txtSpot), "0.625");
+    p.page.takeUpdate();
+    p.chart->takeChanges();
+    EXPECT_EQ(p.model().message(), "Spot rate set to 0.625.");
+}
+
+// The parity panel's sentence waits for the panel to rest, and is said once.
+TEST(PageChart, TheParitySentenceIsSaidOnceForEachNewPanel)
+{
+    PageWithChart p;
+    p.chart->takeChanges();
+    EXPECT_FALSE(p.chart->parityWaiting());  // the panel the chart opened with
+    EXPECT_EQ(p.chart->parityToSay(), "");
+
+    p.page.focusMoved("txtDepositRate1", false);
+    p.page.edited("txtDepositRate1", "0.08");
+    p.page.takeUpdate();
+    p.chart->takeChanges();
+    EXPECT_TRUE(p.chart->parityWaiting());
+    EXPECT_EQ(p.chart->parityToSay(), p.model().paritySummary());
+    EXPECT_FALSE(p.chart->parityWaiting());
+    EXPECT_EQ(p.chart->parityToSay(), "");
+}
+
 // The window outlives a chart that is closed: its rebuilds reach nothing.
 TEST(PageChart, AChartGoneBeforeThePageIsNotTold)
 {

@@ -366,3 +366,26 @@ TEST(PageFit, LargerTextGivesTheSameFitInTheWindowsPixels)
 }
 
 }  // namespace
+
+// Tab and Shift+Tab as the window's focus chain walks them: the tab order,
+// round from the last stop to the first, past what takes no focus (the mode
+// not selected, a disabled button, the locked due date).
+TEST(PageFocus, TabWalksTheFocusChainBothWaysAndWrapsRound)
+{
+    StartedPage p;
+    const std::vector<std::string> walk = {"optTraders",  "txtTodaysDate",   "cboPaymentDays",  "txtSpot",
+                                           "txtForward",  "txtExSpot",       "txtPrice",        "cboExporter",
+                                           "cboImporter", "txtDepositRate2", "txtDepositRate1", "cmdProblem",
+                                           "optTraders"};
+    for (std::size_t i = 0; i + 1 < walk.size(); ++i) {
+        EXPECT_EQ(p.page.tabStopFrom(walk[i], false), walk[i + 1]) << walk[i];
+        EXPECT_EQ(p.page.tabStopFrom(walk[i + 1], true), walk[i]) << walk[i + 1];
+    }
+    // Problem disabled after its click: the chain passes over it.
+    p.page.focusMoved("cmdProblem", true);
+    p.page.click("cmdProblem");
+    EXPECT_EQ(p.page.tabStopFrom("txtDepositRate1", false), "cmdQuestion1");
+    // From a control off the chain it starts at the first stop.
+    EXPECT_EQ(p.page.tabStopFrom("lblAnswer", false), "optTraders");
+    EXPECT_EQ(p.page.tabStopFrom("nothing", true), "");
+}

@@ -233,6 +233,11 @@ class Firefox:
     def click(self, element_id):
         self.click_at(*self.center_of(element_id))
 
+    def move_to(self, x, y):
+        pointer = {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
+                   "actions": [{"type": "pointerMove", "x": int(round(x)), "y": int(round(y))}]}
+        self._send("input.performActions", {"context": self.context, "actions": [pointer]})
+
     def accessible_named(self, role, name):
         """The ids of the elements the accessibility tree gives this role
         and name."""

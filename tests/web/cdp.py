@@ -276,6 +276,9 @@ class Chromium:
     def click(self, element_id):
         self.click_at(*self.center_of(element_id))
 
+    def move_to(self, x, y):
+        self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "button": "none"})
+
     def accessible(self, element_id):
         """What a screen reader is told of the element: role, name, description."""
         root = self.call("DOM.getDocument", {})["root"]["nodeId"]

@@ -8,7 +8,9 @@ treasurer solution on show, the menu bar and the client area in the picture.
 Usage: screenshots.py SITE_FOLDER OUTPUT_FOLDER
 Writes screenshot-web-traders.png and screenshot-web-treasurers.png, and
 screenshot-web-practice.png: practice beside the window, with the verdict
-of an answer that leaves out the importer's lost interest.
+of an answer that leaves out the importer's lost interest; and
+screenshot-web-chart.png: the sensitivity chart beside the window, trader
+mode, along the spot rate.
 """
 
 import os
@@ -28,6 +30,20 @@ def practice(browser, site, path):
     browser.evaluate("document.activeElement.blur()")
     box = browser.evaluate("(a => (b => ({x: a.left, y: a.top, width: b.right + 1 - a.left,"
                            " height: a.bottom - a.top}))(frmPractice.getBoundingClientRect()))"
+                           "(Form1.getBoundingClientRect())")
+    browser.screenshot(path, clip=box)
+    print("wrote " + path)
+
+
+def chart(browser, site, path):
+    browser.set_viewport(1440, 640)
+    browser.navigate(site.url)
+    browser.wait_for("window.cambrel && window.cambrel.shownAt > 0")
+    for name in ["cmdProblem", "cmdSolution", "mnuStudy", "mnuChart"]:
+        browser.click(name)
+    browser.evaluate("document.activeElement.blur()")
+    box = browser.evaluate("(a => (b => ({x: a.left, y: a.top, width: b.right + 1 - a.left,"
+                           " height: Math.max(a.bottom, b.bottom + 1) - a.top}))(frmChart.getBoundingClientRect()))"
                            "(Form1.getBoundingClientRect())")
     browser.screenshot(path, clip=box)
     print("wrote " + path)
@@ -55,6 +71,7 @@ def main():
             browser.screenshot(path, clip=box)
             print("wrote " + path)
         practice(browser, site, os.path.join(sys.argv[2], "screenshot-web-practice.png"))
+        chart(browser, site, os.path.join(sys.argv[2], "screenshot-web-chart.png"))
     finally:
         browser.close()
         site.close()

@@ -6,13 +6,17 @@ DevTools protocol (cdp.py) or headless firefox-esr over WebDriver BiDi
 (bidi.py), real keys and clicks, the page served from a folder built by
 scripts/web.
 
-Usage: test_page.py SITE_FOLDER [--browser chromium|firefox] [unittest arguments]
+Usage: test_page.py SITE_FOLDER --cambrel PROGRAM [--browser chromium|firefox] [unittest arguments]
+  PROGRAM: the command line, whose sweep and parity give the service's own
+  answers for the chart's tests
 """
 
 import datetime
 import functools
 import json
 import os
+import re
+import subprocess
 import sys
 import unittest
 
@@ -25,6 +29,7 @@ SITE = None
 SITE_FOLDER = None
 BROWSER = None
 BROWSER_NAME = "chromium"
+CAMBREL = None  # the command line, for the service's own answers
 
 ENTER_CHAIN = ["txtTodaysDate", "cboPaymentDays", "txtSpot", "txtForward", "txtExSpot", "txtPrice",
                "cboExporter", "cboImporter", "txtDepositRate2", "txtDepositRate1", "txtDepositRate2"]
@@ -884,6 +889,302 @@ class Practice(PageTest):
             self.assertLessEqual(panel["right"], width)
 
 
+class Chart(PageTest):
+    """The sensitivity chart beside the window: the program's chart model
+    gives every figure, text and position; the page draws the SVG and
+    forwards the pointer, the clicks and the chart's controls."""
+
+    def setUp(self):
+        super().setUp()
+        self.b.set_viewport(1440, 900)
+
+    def open_chart(self):
+        self.b.click("mnuStudy")
+        self.b.click("mnuChart")
+        self.assertTrue(self.on_screen("frmChart"))
+        self.assertEqual(self.focus(), "cboParameter")
+
+    def service(self, command, *options):
+        """What the command line computes for the page's start-up boxes."""
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+        out = subprocess.run([CAMBREL, command, "--date", today_text()] + list(options), input="{}",
+                             capture_output=True, text=True, env=env, check=True).stdout
+        return out if "--format" in options else json.loads(out)
+
+    def table(self):
+        self.b.click("chkShowTable")
+        rows = self.b.evaluate("[...tblValues.rows].map(r => [...r.cells].map(c => c.textContent))")
+        self.b.click("chkShowTable")
+        return rows
+
+    def picture(self):
+        return self.b.evaluate(
+            "({paths: [...chartPicture.querySelectorAll('.chart-line')].map(p => ({name: p.dataset.name,"
+            " points: (p.getAttribute('d').match(/[ML]/g) || []).length, d: p.getAttribute('d')})),"
+            " labels: [...chartPicture.querySelectorAll('.plot-label')].map(t => t.textContent),"
+            " marker: (m => m && +m.getAttribute('x1'))(chartPicture.querySelector('.marker')),"
+            " boxes: [...chartPicture.querySelectorAll('.plot-label')].map(t => (r => [r.x, r.y, r.width,"
+            " r.height])(t.getBBox()))})")
+
+    def texts_drawn(self):
+        return self.b.evaluate("[...chartPicture.querySelectorAll('text')].map(t => t.textContent)")
+
+    def plot_at(self, share_x, share_y=0.5):
+        """A point of the plot, in the viewport, a share of its width and height in."""
+        left, top, width, height = self.b.evaluate(
+            "(r => [r.left, r.top, r.width, r.height])"
+            "(chartPicture.querySelector('.plot-area').getBoundingClientRect())")
+        return left + width * share_x, top + height * share_y
+
+    def choose_input(self, name, low=None, high=None):
+        self.b.evaluate("cboParameter.focus()")
+        self.b.key("Home")
+        for _ in range(10):
+            if self.value("cboParameter", "selectedOptions[0].text") == name:
+                break
+            self.b.key("ArrowDown")
+        self.assertEqual(self.value("cboParameter", "selectedOptions[0].text"), name)
+        if low is not None:
+            self.type_over("txtRangeLow", low)
+            self.type_over("txtRangeHigh", high)
+            self.b.key("Enter")
+
+    def columns_of_the_service(self, sweep):
+        """Each answer of each question along the sweep, as its texts."""
+        columns = []
+        for q in range(len(sweep["points"][0]["questions"])):
+            for a in range(len(sweep["points"][0]["questions"][q]["answers"])):
+                columns.append([p["questions"][q]["answers"][a]["text"] for p in sweep["points"]])
+        return columns
+
+    def test_the_lines_are_the_services_answers_in_both_modes(self):
+        for mode, name, option in (("traders", "Spot rate", "spot"), ("treasurers", "Forward rate", "forward")):
+            with self.subTest(mode=mode):
+                if mode == "treasurers":
+                    self.b.click("optTreasurers")
+                self.b.click("cmdProblem2" if mode == "treasurers" else "cmdProblem")
+                self.b.click("cmdSolution")
+                if not self.on_screen("frmChart"):
+                    self.open_chart()
+                self.choose_input(name)
+                low, high = self.text("txtRangeLow"), self.text("txtRangeHigh")
+                rows = self.table()
+                sweep = self.service("sweep", "--mode", mode, "--parameter", option, "--from", low, "--to", high,
+                                     "--points", str(len(rows) - 1))
+                self.assertEqual(len(rows), 202)
+                self.assertEqual(rows[0][0], name)
+                self.assertEqual([r[0] for r in rows[1:]], [p["text"] for p in sweep["points"]])
+                # Each line is one of the service's answers, point for point.
+                service = self.columns_of_the_service(sweep)
+                shown = [[r[c] for r in rows[1:]] for c in range(1, len(rows[0]))]
+                for c, column in enumerate(shown):
+                    self.assertIn(column, service, rows[0][c + 1])
+                self.assertEqual(len({tuple(c) for c in shown}), len(shown))
+                # One line drawn per column, through every point; the
+                # figures at the current value are the solution panel's.
+                drawn = self.picture()
+                self.assertEqual([p["name"] for p in drawn["paths"]], rows[0][1:])
+                self.assertEqual({p["points"] for p in drawn["paths"]}, {201})
+                answer = self.caption("lblAnswer" if mode == "traders" else "lblProduct3")
+                self.assertIn(answer, drawn["labels"])
+                for i, a in enumerate(drawn["boxes"]):
+                    for b in drawn["boxes"][i + 1:]:
+                        self.assertFalse(a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and
+                                         a[1] < b[1] + b[3] and b[1] < a[1] + a[3], (a, b))
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_a_click_on_the_plot_types_into_the_box_through_its_rules(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.open_chart()
+        before = self.picture()
+        self.b.move_to(*self.plot_at(0.5))
+        self.assertRegex(self.caption("lblPointer"), r"^Spot rate 0\.5: Pay today [0-9,]+ Pounds; ")
+        self.no_messages(lambda: self.b.click_at(*self.plot_at(0.75)))
+        spot = self.text("txtSpot")
+        self.assertAlmostEqual(float(spot), 0.625, delta=0.002)
+        self.assertEqual(self.caption("lblChartMessage"), "Spot rate set to %s." % spot)
+        # The window rebuilt its solution, and the chart followed it: the
+        # default range round the new value, the figures there.
+        after = self.picture()
+        self.assertIn("Now: " + spot, self.texts_drawn())
+        self.assertLess(float(self.text("txtRangeLow")), float(spot))
+        self.assertNotEqual(self.text("txtRangeLow"), "0.25")
+        self.assertIn(self.caption("lblAnswer"), after["labels"])
+        self.assertNotIn(self.caption("lblAnswer"), before["labels"])
+        self.assertEqual(self.focus(), "cboParameter")
+
+        # Near zero the deposit rate's box puts the typed rate in its own
+        # form: the chart follows what the box holds.
+        self.choose_input("Importer's deposit rate", "0", "0.3")
+        self.b.click_at(*self.plot_at(0.002))
+        typed = self.caption("lblChartMessage")
+        self.assertRegex(typed, r"^Importer's deposit rate set to 0\.000[0-9]+\.$")
+        self.assertRegex(self.text("txtDepositRate1"), r"^0\.00[0-9]{0,2}$|^0\.05$")
+        self.assertIn("Now: " + self.text("txtDepositRate1"), self.texts_drawn())
+
+        # A range the box cannot take is refused below the boxes; the chart
+        # keeps its range, and a click off the plot does nothing.
+        # (Leaving the From box drew the range from 0.8 already.)
+        self.choose_input("Spot rate", "0.8", "0.75")
+        self.assertEqual(self.caption("lblChartMessage"), "The low end must be below the high end.")
+        self.assertEqual(self.table()[1][0], "0.8")
+        spot = self.text("txtSpot")
+        self.b.click_at(*self.plot_at(0.5, 1.04))
+        self.assertEqual(self.text("txtSpot"), spot)
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_the_parity_panel_and_its_sentence(self):
+        self.open_chart()
+        self.assertEqual(self.caption("lblParity"), "\n".join(self.service("parity")["lines"]))
+        self.assertEqual(self.caption("lblParityNote"), self.service("parity")["precision"])
+        self.assertEqual(self.b.evaluate("[...announcer.children].length"), 0)
+        # A new rate: the panel at once, its sentence once the typing rests.
+        self.type_over("txtDepositRate1", "0.08")
+        self.b.key("Tab")
+        lines = self.service("parity", "--importer-rate", "0.08")["lines"]
+        self.assertEqual(self.caption("lblParity"), "\n".join(lines))
+        parity = re.match(r"Parity forward rate: ([0-9.]+) ", lines[0]).group(1)
+        self.b.wait_for("announcer.textContent !== ''", timeout=5)
+        said = self.b.evaluate("[...announcer.children].map(p => p.textContent)")
+        self.assertEqual(len(said), 1)
+        self.assertTrue(said[0].startswith("Parity forward rate %s; covered arbitrage " % parity), said)
+        self.assertEqual(self.b.complaints(), [])
+
+    def saved(self, entry):
+        """Save Image as the student chooses it: the file the page hands the
+        browser, caught before it is written."""
+        self.b.evaluate(
+            "(window.savedImages = [], document.addEventListener('click', e => {"
+            " const a = e.target.closest && e.target.closest('a[download]');"
+            " if (a) { e.preventDefault(); window.savedImages.push({name: a.download, url: a.href}); } }, true),"
+            " window.savedBlobs = {}, (make => { URL.createObjectURL = b => { const u = make(b);"
+            " window.savedBlobs[u] = b; return u; }; })(URL.createObjectURL.bind(URL)), true)")
+        self.b.click("cmdSaveImage")
+        self.assertTrue(self.on_screen("saveImageChoice"))
+        self.b.click(entry)
+        self.b.wait_for("window.savedImages.length > 0", timeout=5)
+        return self.b.evaluate("(s => ({name: s.name, type: window.savedBlobs[s.url].type}))(window.savedImages[0])")
+
+    def test_save_image_gives_an_svg_and_a_png(self):
+        self.open_chart()
+        svg = self.saved("mnuSaveSvg")
+        self.assertEqual(svg, {"name": "Cambrel sensitivity.svg", "type": "image/svg+xml"})
+        # The file alone is the picture: the lines, the texts and their look.
+        drawn = self.b.evaluate(
+            "window.savedBlobs[window.savedImages[0].url].text().then(t => (d => ({root: d.documentElement.localName,"
+            " ns: d.documentElement.namespaceURI, paths: d.querySelectorAll('path').length,"
+            " font: d.documentElement.getAttribute('font-family'), strokes: [...d.querySelectorAll('path')]"
+            ".map(p => p.getAttribute('stroke')), texts: [...d.querySelectorAll('text')].map(t => t.textContent)}))"
+            "(new DOMParser().parseFromString(t, 'image/svg+xml')))")
+        self.assertEqual(drawn["root"], "svg")
+        self.assertEqual(drawn["ns"], "http://www.w3.org/2000/svg")
+        self.assertEqual(drawn["paths"], 4)
+        self.assertTrue(all(drawn["strokes"]))
+        self.assertIn("Liberation Sans", drawn["font"])
+        self.assertEqual(drawn["texts"], self.texts_drawn())
+
+        self.b.evaluate("window.savedImages = []")
+        png = self.saved("mnuSavePng")
+        self.assertEqual(png, {"name": "Cambrel sensitivity.png", "type": "image/png"})
+        # A picture of the chart's size, with its coloured lines on it.
+        image = self.b.evaluate(
+            "createImageBitmap(window.savedBlobs[window.savedImages[0].url]).then(i => {"
+            " const c = document.createElement('canvas'); c.width = i.width; c.height = i.height;"
+            " const g = c.getContext('2d'); g.drawImage(i, 0, 0);"
+            " const px = g.getImageData(0, 0, i.width, i.height).data; let blue = 0;"
+            " for (let k = 0; k < px.length; k += 4) if (px[k] < 80 && px[k + 1] > 130 && px[k + 2] > 200) ++blue;"
+            " return {width: i.width, height: i.height, blue: blue}; })")
+        box = self.b.evaluate("(r => [Math.round(r.width), Math.round(r.height)])(chartPicture.getBoundingClientRect())")
+        self.assertLessEqual(abs(image["width"] - box[0]), 1)
+        self.assertLessEqual(abs(image["height"] - box[1]), 1)
+        self.assertGreater(image["blue"], 100)
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_the_chart_redraws_after_each_keystroke(self):
+        self.b.click("cmdProblem")
+        self.b.click("cmdSolution")
+        self.open_chart()
+        self.b.click("txtPrice")
+        self.select_all()
+        for digits in ("6", "60", "600", "6000", "60000", "600000"):
+            self.b.type(digits[-1])
+            self.assertEqual(self.text("txtPrice"), digits)
+            self.assertIn(self.caption("lblAnswer"), self.picture()["labels"], digits)
+        self.assertEqual(self.caption("lblAnswer"), self.table()[101][1])
+        self.assertEqual(self.b.complaints(), [])
+
+    def test_the_text_alternative_and_the_table_are_read(self):
+        self.open_chart()
+        sentences = self.caption("lblChartText")
+        self.assertTrue(sentences.startswith("Net cost against the spot rate, from 0.25 to 0.75 (201 points): "),
+                        sentences)
+        self.assertEqual(self.value("chartPicture", "getAttribute('aria-describedby')"), "lblChartText")
+        # (Both trees call an ARIA img an image.)
+        self.assertEqual(self.b.accessible_named("image", "Sensitivity chart"), ["chartPicture"])
+        self.b.click("chkShowTable")
+        self.assertEqual(self.b.accessible_named("table", "Plotted values"), ["tblValues"])
+        self.assertEqual(self.b.evaluate("tblValues.rows.length"), 202)
+        self.assertEqual(self.b.evaluate("[...tblValues.rows[0].cells].map(c => c.scope)"), ["col"] * 5)
+        self.assertEqual(self.b.accessible_named("group", "Interest-rate parity"), ["lblParity"])
+        self.assertEqual(self.value("txtRangeLow", "getAttribute('aria-describedby')"), "rangeOf")
+        self.assertEqual(self.caption("rangeOf"), "Spot rate")
+
+    @chromium_only("the full accessibility tree with descriptions is read over the DevTools protocol")
+    def test_the_plots_description_is_its_text_alternative(self):
+        self.open_chart()
+        role, name, description = self.b.accessible("chartPicture")
+        self.assertEqual((role, name), ("image", "Sensitivity chart"))
+        self.assertEqual(description, self.caption("lblChartText").replace("\n", " "))
+
+    @chromium_only("print media is emulated over the DevTools protocol")
+    def test_print_prints_the_chart_window_alone_on_one_page(self):
+        self.open_chart()
+        # What the printout holds, read while the browser's print runs.
+        self.b.evaluate("window.print = () => { window.printed = [Form1.checkVisibility(), frmChart.checkVisibility(),"
+                        " cmdPrint.checkVisibility(), lblParity.checkVisibility(),"
+                        " frmChart.getBoundingClientRect().bottom]; }")
+        self.b.call("Emulation.setEmulatedMedia", {"media": "print"})
+        try:
+            # (The button itself is not printed, so not pressed under print media.)
+            self.b.evaluate("cmdPrint.click()")
+        finally:
+            self.b.call("Emulation.setEmulatedMedia", {"media": ""})
+        form, chart, buttons, parity, bottom = self.b.evaluate("window.printed")
+        self.assertEqual((form, chart, buttons, parity), (False, True, False, True))
+        self.assertLessEqual(bottom, 494)  # the window's page, 777 by 494
+        self.assertTrue(self.on_screen("Form1"))
+
+    def rects(self):
+        return self.b.evaluate(
+            "[Form1, frmPractice, frmChart].map(e => { const r = e.getBoundingClientRect();"
+            " return {left: r.left, top: r.top, right: r.right, bottom: r.bottom}; })")
+
+    def test_beside_the_window_where_there_is_room_else_below_it_after_practice(self):
+        self.open_chart()
+        window, _, chart = self.rects()
+        self.assertEqual(chart["top"], window["top"])
+        self.assertGreater(chart["left"], window["right"])
+        self.assertLessEqual(chart["right"], 1440)
+        self.b.click("mnuStudy")
+        self.b.click("mnuPractice")
+        for width in (1440, 1280, 900, 320):
+            self.b.set_viewport(width, 900)
+            window, practice, chart = self.rects()
+            self.assertGreaterEqual(chart["top"], practice["bottom"], width)
+            self.assertLessEqual(chart["right"], width, width)
+            self.assertTrue(self.b.evaluate(
+                "document.documentElement.scrollWidth <= document.documentElement.clientWidth"), width)
+            if width < 1200:
+                self.assertGreater(practice["top"], window["bottom"] - 1, width)
+                self.assertEqual(chart["left"], 0, width)
+            # Every text of the picture lies inside it, at every width.
+            self.assertTrue(self.b.evaluate(
+                "(s => [...chartPicture.querySelectorAll('text')].every(t => (b => b.x >= -0.5 && b.y >= -0.5"
+                " && b.x + b.width <= s.width + 0.5 && b.y + b.height <= s.height + 0.5)(t.getBBox())))"
+                "(chartPicture.viewBox.baseVal)"), width)
+
+
 class FromAFolder(unittest.TestCase):
     """index.html opened straight from the folder, with no server."""
 
@@ -983,16 +1284,20 @@ class Loading(unittest.TestCase):
 
 
 def main():
-    global SITE, SITE_FOLDER, BROWSER, BROWSER_NAME
+    global SITE, SITE_FOLDER, BROWSER, BROWSER_NAME, CAMBREL
     args = sys.argv[1:]
+    if "--cambrel" in args:
+        at = args.index("--cambrel")
+        CAMBREL = args[at + 1] if at + 1 < len(args) else ""
+        del args[at:at + 2]
     if "--browser" in args:
         at = args.index("--browser")
         BROWSER_NAME = args[at + 1] if at + 1 < len(args) else ""
         del args[at:at + 2]
     if BROWSER_NAME not in ("chromium", "firefox") or not args or \
-            not os.path.isfile(os.path.join(args[0], "index.html")):
-        sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) [--browser chromium|firefox]"
-                 " [unittest arguments]")
+            not os.path.isfile(os.path.join(args[0], "index.html")) or not CAMBREL or not os.access(CAMBREL, os.X_OK):
+        sys.exit("usage: test_page.py SITE_FOLDER (built by scripts/web) --cambrel PROGRAM"
+                 " [--browser chromium|firefox] [unittest arguments]")
     SITE_FOLDER = args[0]
     SITE = cdp.Site(SITE_FOLDER)
     BROWSER = cdp.Chromium() if BROWSER_NAME == "chromium" else bidi.Firefox()
