@@ -291,8 +291,12 @@ RoundedDigits roundToDecimals(double value, int decimals)
         // At least one digit before the point: leading zeros fill up.
         std::array<char, 48> buffer{};
         std::size_t first = buffer.size();
-        std::uint64_t low = static_cast<std::uint64_t>(*scaled % 10'000'000'000'000'000'000u);
-        Wide high = *scaled / 10'000'000'000'000'000'000u;
+        // Two halves of 19 digits; most figures fit the low half, which
+        // spares the wide division (a library call where 128 bits are soft).
+        constexpr std::uint64_t half = 10'000'000'000'000'000'000u;
+        const bool narrow = *scaled < half;
+        std::uint64_t low = static_cast<std::uint64_t>(narrow ? *scaled : *scaled % half);
+        Wide high = narrow ? 0 : *scaled / half;
         for (int digit = 0; digit < 19 && (low != 0 || high != 0 || buffer.size() - first <= kept); ++digit) {
             buffer[--first] = static_cast<char>('0' + low % 10);
             low /= 10;

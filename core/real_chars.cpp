@@ -10,6 +10,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "fast_decimal.h"
+
 namespace cambrel {
 namespace {
 
@@ -28,6 +30,11 @@ bool isNumberText(const std::string& text)
 template <typename Real, typename Read>
 std::from_chars_result readWith(const char* first, const char* last, Real& value, Read read)
 {
+    if (const auto fast =
+            fastDecimal<Real>(std::string_view(first, static_cast<std::size_t>(last - first)))) {
+        value = *fast;
+        return {last, std::errc{}};
+    }
     const std::string text(first, last);
     if (!isNumberText(text)) return {first, std::errc::invalid_argument};
     char* end = nullptr;
