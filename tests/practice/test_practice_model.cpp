@@ -37,6 +37,17 @@ struct Counted {
     }
 };
 
+// A drawn exercise typed into the main window and followed on its question a).
+PracticeView followDrawn(Counted& c, std::string_view number, Mode mode)
+{
+    const Scenario drawn = c.model.newExercise(number, mode);
+    c.model.exerciseEntered(drawn);
+    PracticeView v = onView(mode, 0);
+    v.scenario = drawn;
+    c.model.follow(v);
+    return v;
+}
+
 TEST(PracticeModel, FollowsTheQuestionOnViewAndStartsAnAttemptOnlyWhenItChanges)
 {
     Counted c;
@@ -312,11 +323,7 @@ TEST(PracticeModel, EachVerdictHasItsOwnMark)
 TEST(PracticeModel, AFreshStartIsAFreshAttemptAndAFreshScore)
 {
     Counted c;
-    const Scenario drawn = c.model.newExercise("48213", Mode::Traders);
-    c.model.exerciseEntered(drawn);
-    PracticeView v = onView(Mode::Traders, 0);
-    v.scenario = drawn;
-    c.model.follow(v);
+    const PracticeView v = followDrawn(c, "48213", Mode::Traders);
     c.model.check({"1"});
     c.model.check({"2"});
     ASSERT_TRUE(c.model.solutionOffered());
@@ -360,11 +367,7 @@ TEST(PracticeModel, TheExercisesNumberGoesWithTheExercise)
          }) {
         SCOPED_TRACE(k.name);
         Counted c;
-        const Scenario drawn = c.model.newExercise("12345", Mode::Traders);
-        c.model.exerciseEntered(drawn);
-        PracticeView v = onView(Mode::Traders, 0);
-        v.scenario = drawn;
-        c.model.follow(v);
+        PracticeView v = followDrawn(c, "12345", Mode::Traders);
         EXPECT_EQ(c.model.exerciseText(), "Exercise 12345");
         EXPECT_EQ(c.model.exerciseAnnouncement(), "Exercise 12345: Question 0");
         const int changes = c.changes;
@@ -389,12 +392,8 @@ TEST(PracticeModel, ThePanelsAnswerToANewExerciseIsRight)
     for (const Mode mode : {Mode::Traders, Mode::Treasurers}) {
         SCOPED_TRACE(modeRow(mode).name);
         Counted c;
-        const Scenario drawn = c.model.newExercise("48213", mode);
-        c.model.exerciseEntered(drawn);
-        PracticeView v = onView(mode, 0);
-        v.scenario = drawn;
-        c.model.follow(v);
-        Exercise window = std::get<Exercise>(Exercise::enter(drawn, today));
+        const PracticeView v = followDrawn(c, "48213", mode);
+        Exercise window = std::get<Exercise>(Exercise::enter(v.scenario, today));
         std::vector<std::string> shown;
         for (const Answer& answer : window.answers(0)) shown.push_back(answer.text);
         c.model.check(shown);

@@ -31,6 +31,16 @@ void toMain(WindowFixture& f)
     (void)QTest::qWaitForWindowActive(&f.window());
 }
 
+// Problem in the main window, then `text` typed into `box` there and the
+// box left open as the student goes back to practise.
+void editLeftOpen(PracticeFixture& p, TextBoxRef box, const QString& text)
+{
+    p.main.click(ctl::cmdProblem);
+    toMain(p.main);
+    p.main.type(box, text);
+    p.bringToFront();
+}
+
 // The names of the widgets the Tab key visits from `first`, `count` presses.
 QStringList tabRound(QWidget* first, int count)
 {
@@ -181,10 +191,7 @@ private Q_SLOTS:
     {
         PracticeFixture p;
         QVERIFY(p.isReady());
-        p.main.click(ctl::cmdProblem);
-        toMain(p.main);
-        p.main.type(ctl::txtDepositRate1, QStringLiteral("0"));
-        p.bringToFront();
+        editLeftOpen(p, ctl::txtDepositRate1, QStringLiteral("0"));
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         p.answer(0, QStringLiteral("250,006"));
         QCOMPARE(p.feedback(), QStringLiteral("Right: 250,006 Pounds."));
@@ -203,11 +210,8 @@ private Q_SLOTS:
     {
         PracticeFixture p;
         QVERIFY(p.isReady());
-        p.main.click(ctl::cmdProblem);
-        toMain(p.main);
-        p.main.type(ctl::txtTodaysDate, QStringLiteral("4/2"));
+        editLeftOpen(p, ctl::txtTodaysDate, QStringLiteral("4/2"));
         QCOMPARE(p.main.text(ctl::txtTodaysDate), QStringLiteral("4/2"));
-        p.bringToFront();
         QTRY_COMPARE(p.feedback(), QStringLiteral("Finish the edit in the main window, then answer here."));
         QCOMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         QVERIFY(!p.answerBox(0)->isVisible());
