@@ -22,8 +22,15 @@ std::size_t indexOf(Field field)
 
 // The chart on an in-memory main window: a click types into the window's
 // box, and the window's rebuild is followed as the faces do.
+Scenario startIn(Mode mode)
+{
+    Scenario s = startScenario(today);
+    s.mode = mode;
+    return s;
+}
+
 struct ChartOnWindow {
-    Exercise window = std::get<Exercise>(Exercise::enter(startScenario(today), today));
+    Exercise window;
     SensitivityChart chart{today, [this](Field field, const std::string& text) -> std::optional<std::string> {
                                if (auto error = window.type(field, text)) return error->reason;
                                chart.follow(window.scenario());
@@ -31,7 +38,8 @@ struct ChartOnWindow {
                            }};
     std::vector<unsigned> told;
 
-    ChartOnWindow()
+    explicit ChartOnWindow(Mode mode = Mode::Traders)
+        : window(std::get<Exercise>(Exercise::enter(startIn(mode), today)))
     {
         chart.setListener([this](unsigned changes) { told.push_back(changes); });
         chart.follow(window.scenario());
@@ -173,6 +181,56 @@ TEST(SensitivityChart, AClickTypesIntoTheMainWindowsBox)
         EXPECT_EQ(c.chart.data()->current.at.text, box) << k.value;
         EXPECT_EQ(c.chart.message(), k.message) << k.value;
         EXPECT_TRUE(c.lastTold() & SensitivityChart::Message) << k.value;
+    }
+}
+
+// With each question's solution on show, the chart's figure for it at the
+// current value is the panel's answer, in both modes and after a click.
+TEST(SensitivityChart, FiguresAtTheCurrentValueAreThePanels)
+{
+    for (const Mode mode : {Mode::Traders, Mode::Treasurers}) {
+        SCOPED_TRACE(modeRow(mode).name);
+        ChartOnWindow c(mode);
+        c.chart.setInputAt(0.6);
+        ASSERT_EQ(c.chart.data()->current.at.text, "0.6");
+        const auto& now = c.chart.data()->current.values;
+        if (mode == Mode::Traders) {
+            ASSERT_EQ(now.size(), std::size_t{4});
+            for (int q = 0; q < 4; ++q) EXPECT_EQ(now[q], c.window.answers(q)[0]) << q;
+        } else {
+            // The yield at home, the covered yield abroad, the net gain.
+            ASSERT_EQ(now.size(), std::size_t{3});
+            EXPECT_EQ(now[0], c.window.answers(0)[1]);
+            EXPECT_EQ(now[1], c.window.answers(1)[1]);
+            EXPECT_EQ(now[2], c.window.answers(1)[0]);
+        }
+    }
+}
+
+// The parity panel's sentence for a screen reader follows its text, and
+// only a change of the text is told as one.
+TEST(SensitivityChart, TheParitySentenceChangesWithTheParityText)
+{
+    struct Step {
+        const char* importerRate;
+        const char* expectedSpot;
+        const char* summary;
+        bool told;
+    };
+    ChartOnWindow c;
+    EXPECT_EQ(c.chart.paritySummary(), "Parity forward rate 0.4939024; covered arbitrage pays.");
+    for (const Step& step : {
+             Step{"0.08", "0.5", "Parity forward rate 0.497561; covered arbitrage pays.", true},
+             Step{"0.08", "0.55", "Parity forward rate 0.497561; covered arbitrage pays.", false},
+             Step{"0.05", "0.55", "Parity forward rate 0.4939024; covered arbitrage pays.", true},
+         }) {
+        SCOPED_TRACE(step.importerRate + std::string(" ") + step.expectedSpot);
+        Scenario s = c.window.scenario();
+        s.importerRate = step.importerRate;
+        s.expectedSpot = step.expectedSpot;
+        c.chart.follow(s);
+        EXPECT_EQ(c.chart.paritySummary(), step.summary);
+        EXPECT_EQ((c.lastTold() & SensitivityChart::ParityText) != 0, step.told);
     }
 }
 

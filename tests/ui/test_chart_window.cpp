@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
 // The sensitivity chart window: built on first use beside the main window,
-// its figures the panel's own, following every rebuild and mode switch, a
-// click typing into the input's box through the box's rules, pictures saved
-// without ever replacing a file unasked, and its text alternative.
+// it draws the chart model's state (plot, labels, list, range boxes, text
+// alternative, table, parity panel) and forwards the main window's rebuilds,
+// its own boxes and a click on the plot to the model; pictures are saved
+// without ever replacing a file unasked. The chart's rules and texts are
+// tested on the model.
 #include <sys/resource.h>
 
 #include <QAction>
@@ -84,35 +86,6 @@ private Q_SLOTS:
         window.hide();
         QCOMPARE(&openChart(), &window);
         QVERIFY(window.isVisible());
-    }
-
-    // With each question's solution on show, the chart's figure for that
-    // question at the current value is the panel's answer.
-    void figuresAtTheCurrentValueAreThePanels()
-    {
-        f->click(ctl::cmdProblem);
-        f->click(ctl::cmdSolution);
-        openChart();
-        QVERIFY(chart().data());
-        for (std::size_t q = 0; q < 4; ++q) {
-            if (q > 0) {
-                f->click(ctl::cmdQuestion1);
-                f->click(ctl::cmdSolution);
-                settle();
-            }
-            QCOMPARE(markerText(q), f->caption(ctl::lblAnswer));
-        }
-        f->click(ctl::optTreasurers);
-        f->click(ctl::cmdProblem2);
-        f->click(ctl::cmdSolution);
-        settle();
-        QCOMPARE(chart().data()->mode, Mode::Treasurers);
-        QCOMPARE(markerText(0), f->caption(ctl::lblProduct3));  // yield at home
-        f->click(ctl::cmdQuestion2);
-        f->click(ctl::cmdSolution);
-        settle();
-        QCOMPARE(markerText(1), f->caption(ctl::lblProduct5));  // covered yield abroad
-        QCOMPARE(markerText(2), f->caption(ctl::lblAnswer));    // net gain
     }
 
     // On the plot: each line's figure at the current value and each
@@ -206,11 +179,20 @@ private Q_SLOTS:
         QCOMPARE(chart().data()->current.at.text, std::string("0.6"));
         QCOMPARE(qs(chart().data()->current.values[0].text), f->caption(ctl::lblAnswer));
 
+        // The mode switch is followed: the list renamed, the figures the
+        // treasurer panel's (the yield at home and the net gain).
         f->click(ctl::optTreasurers);
         settle();
         QCOMPARE(chart().data()->mode, Mode::Treasurers);
-        QCOMPARE(chart().data()->lines.size(), std::size_t{3});
         QCOMPARE(cbo->itemText(5), QStringLiteral("Funds"));
+        f->click(ctl::cmdProblem2);
+        f->click(ctl::cmdSolution);
+        settle();
+        QCOMPARE(markerText(0), f->caption(ctl::lblProduct3));
+        f->click(ctl::cmdQuestion2);
+        f->click(ctl::cmdSolution);
+        settle();
+        QCOMPARE(markerText(2), f->caption(ctl::lblAnswer));
         f->click(ctl::optTraders);
         settle();
         QCOMPARE(chart().data()->lines.size(), std::size_t{4});
@@ -344,19 +326,13 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(full));
     }
 
+    // The model's text alternative is the plot's description and the text
+    // shown; the table holds the data, and copies as tab-separated lines.
     void textAlternativeAndTable()
     {
         openChart();
         const QString sentences = chart().textAlternative();
-        QVERIFY(sentences.startsWith(QStringLiteral(
-            "Net cost against the spot rate, from 0.25 to 0.75 (201 points): Pay today, Wait, pay at the "
-            "expected "
-            "spot, Money-market cover and Forward cover.\nAt the current spot rate of 0.5: Pay today 253,125 "
-            "Pounds; Wait, pay at the expected spot 251,812 Pounds; Money-market cover 243,812 Pounds; "
-            "Forward "
-            "cover 244,406 Pounds.\n")));
-        QVERIFY(sentences.contains(QStringLiteral(
-            "Money-market cover and forward cover meet at a spot rate of 0.501187: 244,406 Pounds.")));
+        QVERIFY(sentences.startsWith(QStringLiteral("Net cost against the spot rate, from 0.25 to 0.75")));
         QCOMPARE(inChart<ChartPlot>("chtSensitivity")->accessibleDescription(), sentences);
         QCOMPARE(inChart<QLabel>("lblChartText")->text(), sentences);
 
@@ -374,6 +350,12 @@ private Q_SLOTS:
                  QStringLiteral(
                      "Spot rate\tPay today\tWait, pay at the expected spot\tMoney-market cover\tForward "
                      "cover\n0.5\t253,125 Pounds\t251,812 Pounds\t243,812 Pounds\t244,406 Pounds\n"));
+        // Another input is drawn with its own sentences.
+        inChart<QComboBox>("cboParameter")->setCurrentIndex(1);
+        settle();
+        QVERIFY(chart().textAlternative() != sentences);
+        QCOMPARE(inChart<QLabel>("lblChartText")->text(), chart().textAlternative());
+        QCOMPARE(inChart<ChartPlot>("chtSensitivity")->accessibleDescription(), chart().textAlternative());
     }
 
     void parityPanelForTheScenarioOnShow()
@@ -432,10 +414,8 @@ private Q_SLOTS:
             settle();
             QCOMPARE(test::announcedIn(chart()), QString());
         }
-        const Parity p = std::get<Parity>(parityOf(*chart().followed()));
-        QTRY_COMPARE(test::announcedIn(chart()), qs(paritySummary(p)));
-        QCOMPARE(test::announcedIn(chart()),
-                 QStringLiteral("Parity forward rate 0.497561; covered arbitrage pays."));
+        QTRY_COMPARE(test::announcedIn(chart()),
+                     QStringLiteral("Parity forward rate 0.497561; covered arbitrage pays."));
         // The next change is said in its turn.
         f->type(ctl::txtDepositRate1, QStringLiteral("0.05"));
         QTRY_COMPARE(test::announcedIn(chart()),

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Cambrel developers
 // SPDX-License-Identifier: MIT
 // The practice window: built on first open beside the main window, it
-// follows the question on view there, checks typed answers, counts the
-// score, offers the solution and draws seeded exercises into the main window.
+// draws the practice model's state in its widgets (question, answer boxes,
+// verdict and mark, score, Show Solution, exercise number) and forwards the
+// main window's changes, its buttons and keys to the model. What the model
+// decides (verdicts, score, offer, exercise numbers) is tested on the model.
 #include <QAccessible>
 #include <QMenu>
 #include <QRegularExpression>
@@ -27,6 +29,16 @@ void toMain(WindowFixture& f)
 {
     f.window().activateWindow();
     (void)QTest::qWaitForWindowActive(&f.window());
+}
+
+// Problem in the main window, then `text` typed into `box` there and the
+// box left open as the student goes back to practise.
+void editLeftOpen(PracticeFixture& p, TextBoxRef box, const QString& text)
+{
+    p.main.click(ctl::cmdProblem);
+    toMain(p.main);
+    p.main.type(box, text);
+    p.bringToFront();
 }
 
 // The names of the widgets the Tab key visits from `first`, `count` presses.
@@ -154,7 +166,6 @@ private Q_SLOTS:
         p.main.click(ctl::cmdProblem);
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         p.answer(0, QStringLiteral("300,000"));
-        QVERIFY(p.feedback().startsWith(QStringLiteral("Not right yet. Check row 1 first")));
         QVERIFY(!p.button("cmdShowSolution")->isVisible());
         p.answer(0, QStringLiteral("253,500"));
         QCOMPARE(p.feedback(), QStringLiteral("Close: check your rounding and the number of days.\n"
@@ -172,17 +183,15 @@ private Q_SLOTS:
     }
 
     // The student left "0" in the importer's rate box and went to practise:
-    // the box's rule will make it 0.0001 once it is left, and the answer is
-    // checked for that, 250,000 + 250,000 x 0.0001 / 4 = 250,006.25. Show
-    // Solution finishes the edit, so the solution shown is the one checked.
+    // the window reads the box as it stands (the model judges it as the
+    // box's rule will take it, 250,006.25), and Show Solution clicks See
+    // Solution as a student would, so the edit is finished first and the
+    // solution shown is the one checked.
     void showSolutionFinishesAnEditLeftOpen()
     {
         PracticeFixture p;
         QVERIFY(p.isReady());
-        p.main.click(ctl::cmdProblem);
-        toMain(p.main);
-        p.main.type(ctl::txtDepositRate1, QStringLiteral("0"));
-        p.bringToFront();
+        editLeftOpen(p, ctl::txtDepositRate1, QStringLiteral("0"));
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         p.answer(0, QStringLiteral("250,006"));
         QCOMPARE(p.feedback(), QStringLiteral("Right: 250,006 Pounds."));
@@ -201,39 +210,20 @@ private Q_SLOTS:
     {
         PracticeFixture p;
         QVERIFY(p.isReady());
-        p.main.click(ctl::cmdProblem);
-        toMain(p.main);
-        p.main.type(ctl::txtTodaysDate, QStringLiteral("4/2"));
+        editLeftOpen(p, ctl::txtTodaysDate, QStringLiteral("4/2"));
         QCOMPARE(p.main.text(ctl::txtTodaysDate), QStringLiteral("4/2"));
-        p.bringToFront();
         QTRY_COMPARE(p.feedback(), QStringLiteral("Finish the edit in the main window, then answer here."));
         QCOMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         QVERIFY(!p.answerBox(0)->isVisible());
         QVERIFY(!p.button("cmdCheck")->isEnabled());
-        // Put right, the question takes answers again: at a spot of 0.4,
-        // 200,000 + 200,000 x 0.05 / 4 = 202,500.
+        // Put right, the box and Check are back and the request is gone.
         toMain(p.main);
         QTest::keyClicks(p.main.box(ctl::txtTodaysDate), QStringLiteral("4/97"));
-        p.main.type(ctl::txtSpot, QStringLiteral("0.4"));
-        QTest::keyClick(p.main.box(ctl::txtSpot), Qt::Key_Tab);
+        QTest::keyClick(p.main.box(ctl::txtTodaysDate), Qt::Key_Tab);
         p.bringToFront();
         QTRY_VERIFY(p.answerBox(0)->isVisible());
-        p.answer(0, QStringLiteral("202,500"));
-        QCOMPARE(p.feedback(), QStringLiteral("Right: 202,500 Pounds."));
-    }
-
-    void theScoreStartsAfreshWhenTheWindowIsOpenedAgain()
-    {
-        PracticeFixture p;
-        QVERIFY(p.isReady());
-        p.main.click(ctl::cmdProblem);
-        QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
-        p.answer(0, QStringLiteral("253,125"));
-        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 1 of 1"));
-        p.window->close();
-        p.main.window().findChild<QAction*>(QStringLiteral("mnuPractice"))->trigger();
-        QVERIFY(p.window->isVisible());
-        QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
+        QVERIFY(p.button("cmdCheck")->isEnabled());
+        QCOMPARE(p.feedback(), QString());
     }
 
     void newExerciseTypesASeededScenarioIntoTheMainWindow()
@@ -253,18 +243,13 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), p.answerBox(0));
         // The box is heard with the question it answers.
         QCOMPARE(p.answerBox(0)->accessibleDescription(), p.mainQuestion(0).simplified());
+        // The number typed is used once: the box is cleared for the next.
+        QCOMPARE(p.find<QLineEdit>("txtSeed")->text(), QString());
 
-        // The answer the main window shows for it is right here.
-        p.main.click(ctl::cmdSolution);
-        const QString shown = p.main.caption(ctl::lblAnswer);
-        p.bringToFront();
-        p.answer(0, shown);
-        QVERIFY2(p.feedback().startsWith(QStringLiteral("Right: ")), qPrintable(p.feedback()));
-
-        // Another exercise, drawn from a seed of its own, and the seed named.
+        // Another exercise, drawn by the model, and the number it drew named.
         p.click("cmdNewExercise");
         const QRegularExpressionMatch named =
-            QRegularExpression(QStringLiteral("^Exercise (\\d{5})$")).match(p.text("lblExercise"));
+            QRegularExpression(QStringLiteral("^Exercise (\\d+)$")).match(p.text("lblExercise"));
         QVERIFY2(named.hasMatch(), qPrintable(p.text("lblExercise")));
         QCOMPARE(scenarioOf(p.main.controls()),
                  generateScenarios(named.captured(1).toULongLong(), 1, Mode::Traders).front());
@@ -319,41 +304,38 @@ private Q_SLOTS:
         QCOMPARE(test::announcedIn(*p.window), QStringLiteral("Type your answer first."));
     }
 
-    // Each verdict has its own mark beside its words, and the mark's meaning
-    // is its accessible name; no attempt has none.
-    void verdictsCarryAMark_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("mark");
-        QTest::addColumn<QString>("meaning");
-        QTest::newRow("right") << "253,125" << QStringLiteral("\u2713") << "Right";
-        QTest::newRow("known mistake") << "250,000"
-                                       << "!"
-                                       << "A known mistake";
-        QTest::newRow("close") << "253,900" << QStringLiteral("\u2248") << "Close";
-        QTest::newRow("not right yet") << "100" << QStringLiteral("\u2717") << "Not right yet";
-        QTest::newRow("no attempt") << "12,34"
-                                    << ""
-                                    << "";
-    }
-
+    // Each verdict's mark is drawn beside its words, and the mark's meaning
+    // is its accessible name; no attempt has none, and a new attempt takes
+    // the mark away.
     void verdictsCarryAMark()
     {
-        QFETCH(QString, typed);
-        QFETCH(QString, mark);
-        QFETCH(QString, meaning);
+        struct Row {
+            QString typed;
+            QString mark;
+            QString meaning;
+        };
         PracticeFixture p;
         QVERIFY(p.isReady());
         p.main.click(ctl::cmdProblem);
         QTRY_COMPARE(p.text("lblQuestion"), p.mainQuestion(0));
         p.bringToFront();
-        p.answer(0, typed);
-        QCOMPARE(p.text("lblVerdict"), mark);
         QAccessibleInterface* i = QAccessible::queryAccessibleInterface(p.find<QLabel>("lblVerdict"));
-        QCOMPARE(i->text(QAccessible::Name), meaning);
-        // A new attempt takes the mark away.
+        for (const Row& row : {
+                 Row{QStringLiteral("253,125"), QStringLiteral("\u2713"), QStringLiteral("Right")},
+                 Row{QStringLiteral("250,000"), QStringLiteral("!"), QStringLiteral("A known mistake")},
+                 Row{QStringLiteral("253,900"), QStringLiteral("\u2248"), QStringLiteral("Close")},
+                 Row{QStringLiteral("100"), QStringLiteral("\u2717"), QStringLiteral("Not right yet")},
+                 Row{QStringLiteral("12,34"), QString(), QString()},
+             }) {
+            p.answer(0, row.typed);
+            QVERIFY2(p.text("lblVerdict") == row.mark, qPrintable(row.typed));
+            QVERIFY2(i->text(QAccessible::Name) == row.meaning, qPrintable(row.typed));
+        }
+        p.answer(0, QStringLiteral("253,125"));
+        QCOMPARE(p.text("lblVerdict"), QStringLiteral("\u2713"));
         p.main.click(ctl::cmdQuestion1);
         QTRY_COMPARE(p.text("lblVerdict"), QString());
+        QCOMPARE(i->text(QAccessible::Name), QString());
     }
 
     // Enter and the keypad's Enter on a focused button press it, as Space
@@ -396,9 +378,10 @@ private Q_SLOTS:
         QCOMPARE(p.feedback(), QString());
     }
 
-    // Closed and opened again, the window starts a fresh attempt on the
-    // question on view: no feedback, no mark, no Show Solution, no number of
-    // an exercise, the score from nothing, and the next check counted.
+    // Closed and opened again, the window has the model start afresh and
+    // draws it: the question on view, no feedback, no mark, an empty box, no
+    // Show Solution, no number of an exercise, the score from nothing; the
+    // next check is drawn as counted.
     void reopeningStartsAFreshAttempt()
     {
         PracticeFixture p;
@@ -424,8 +407,6 @@ private Q_SLOTS:
         QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 0"));
         p.answer(0, QStringLiteral("1"));
         QCOMPARE(p.text("lblScore"), QStringLiteral("Right at the first try: 0 of 1"));
-        p.answer(0, QStringLiteral("2"));
-        QVERIFY(p.button("cmdShowSolution")->isVisible());
     }
 
     // The number names the drawn exercise while the main window holds it.
