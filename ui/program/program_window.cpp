@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <utility>
 
 #include "ui/a11y/reader_setup.h"
 #include "ui/chart/chart_window.h"
