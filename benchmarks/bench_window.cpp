@@ -26,7 +26,7 @@
 
 #include "core/control_id.h"
 #include "ui/chart/chart_window.h"
-#include "ui/window/form1.h"
+#include "ui/program/program_window.h"
 #include "ui/window/window_look.h"
 
 namespace {
@@ -85,7 +85,7 @@ private:
         button->click();
     }
 
-    cambrel::Form1 form_;
+    cambrel::ProgramWindow form_;
 };
 
 void press(QLineEdit& edit, Qt::Key key, const QString& text)
@@ -148,7 +148,9 @@ void openPractice(benchmark::State& state, bool questionOnView)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        auto main = std::make_unique<cambrel::Form1>([] { return cambrel::CalendarDate{1997, 4, 24}; });
+        auto main = std::make_unique<cambrel::ProgramWindow>([] {
+            return cambrel::CalendarDate{1997, 4, 24};
+        });
         main->start();
         waitUntilExposed(*main);
         if (questionOnView) main->findChild<QAbstractButton*>(QStringLiteral("cmdProblem"))->click();

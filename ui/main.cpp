@@ -6,7 +6,7 @@
 
 #include "cli/command_line.h"
 #include "cli/sheets_command.h"
-#include "ui/window/form1.h"
+#include "ui/program/program_window.h"
 #include "ui/window/painting_application.h"
 #include "ui/window/solution_panel_picture.h"
 #include "ui/window/window_look.h"
@@ -31,7 +31,7 @@ int main(int argc, char* argv[])
     // Menus and message boxes use the application font: one face for all.
     QApplication::setFont(cambrel::windowFont());
 
-    cambrel::Form1 window;
+    cambrel::ProgramWindow window;
     window.start();
 
 #ifdef CAMBREL_TEST_SWITCHES

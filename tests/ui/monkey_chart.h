@@ -20,13 +20,13 @@
 #include "core/control_id.h"
 #include "ui/chart/chart_plot.h"
 #include "ui/chart/chart_window.h"
-#include "ui/window/form1.h"
+#include "ui/program/program_window.h"
 
 namespace cambrel::test {
 
 class MonkeyInChart {
 public:
-    MonkeyInChart(Form1& form, std::mt19937_64& rng) : form_(form), rng_(rng) {}
+    MonkeyInChart(ProgramWindow& form, std::mt19937_64& rng) : form_(form), rng_(rng) {}
 
     // One action in the chart window, opening it first; returns what it did.
     QString act()
@@ -119,7 +119,7 @@ public:
 private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
 
-    Form1& form_;
+    ProgramWindow& form_;
     std::mt19937_64& rng_;
     int checked_ = 0;
 };

@@ -33,7 +33,7 @@
 #include <utility>
 
 #include "core/control_id.h"
-#include "ui/window/form1.h"
+#include "ui/program/program_window.h"
 #include "ui/window/window_look.h"
 
 namespace cambrel::test {
@@ -144,7 +144,7 @@ public:
     // Focus tests need an active window: QVERIFY this first.
     bool isActive() const { return active_; }
 
-    Form1& window() { return window_; }
+    ProgramWindow& window() { return window_; }
     Controls& controls() { return window_.controls(); }
     MessageCatcher& messages() { return messages_; }
 
@@ -207,7 +207,7 @@ private:
     }
 
     MessageCatcher messages_;
-    Form1 window_;
+    ProgramWindow window_;
     bool active_ = false;
 };
 

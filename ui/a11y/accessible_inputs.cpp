@@ -60,23 +60,25 @@ QRect textField(const QComboBox& list)
 
 }  // namespace
 
-AccessibleTextBox::AccessibleTextBox(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+AccessibleLine::AccessibleLine(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-QLineEdit* AccessibleTextBox::box() const
-{
-    return static_cast<QLineEdit*>(widget());
-}
-
-void* AccessibleTextBox::interface_cast(QAccessible::InterfaceType type)
+void* AccessibleLine::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
     return QAccessibleWidget::interface_cast(type);
 }
 
-QString AccessibleTextBox::text(QAccessible::Text t) const
+QString AccessibleLine::text(QAccessible::Text t) const
 {
     if (t == QAccessible::Value) return lineText();
     return QAccessibleWidget::text(t);
+}
+
+AccessibleTextBox::AccessibleTextBox(QLineEdit* box) : AccessibleLine(box, QAccessible::EditableText) {}
+
+QLineEdit* AccessibleTextBox::box() const
+{
+    return static_cast<QLineEdit*>(widget());
 }
 
 QAccessible::State AccessibleTextBox::state() const
@@ -147,25 +149,18 @@ int AccessibleTextBox::offsetAtPoint(const QPoint& point) const
     return offsetAt(*box(), textField(*box()), box()->alignment(), lineText(), point);
 }
 
-AccessibleList::AccessibleList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
+AccessibleList::AccessibleList(QComboBox* list) : AccessibleFixedLine(list, QAccessible::ComboBox) {}
 
 QComboBox* AccessibleList::list() const
 {
     return static_cast<QComboBox*>(widget());
 }
 
-void* AccessibleList::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
 QString AccessibleList::text(QAccessible::Text t) const
 {
     // As Qt names a combo box: by its current item, unless named otherwise.
     if (t == QAccessible::Name && widget()->accessibleName().isEmpty()) return list()->currentText();
-    if (t == QAccessible::Value) return list()->currentText();
-    return QAccessibleWidget::text(t);
+    return AccessibleFixedLine::text(t);
 }
 
 QAccessible::State AccessibleList::state() const
@@ -222,25 +217,13 @@ int AccessibleList::offsetAtPoint(const QPoint& point) const
 }
 
 AccessibleReadOnlyLines::AccessibleReadOnlyLines(QLabel* label)
-    : QAccessibleWidget(label, QAccessible::EditableText)
+    : AccessibleFixedLine(label, QAccessible::EditableText)
 {
 }
 
 QLabel* AccessibleReadOnlyLines::label() const
 {
     return static_cast<QLabel*>(widget());
-}
-
-void* AccessibleReadOnlyLines::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-}
-
-QString AccessibleReadOnlyLines::text(QAccessible::Text t) const
-{
-    if (t == QAccessible::Value) return lineText();
-    return QAccessibleWidget::text(t);
 }
 
 QAccessible::State AccessibleReadOnlyLines::state() const

@@ -15,7 +15,7 @@
 //              lines one after the other, so that a reader says them all
 //              when the label takes the focus
 //
-// Both keep Qt's widget behaviour for names, descriptions, relations,
+// All three keep Qt's widget behaviour for names, descriptions, relations,
 // states and actions.
 
 #include <QAccessibleWidget>
@@ -28,12 +28,34 @@ class QLineEdit;
 
 namespace cambrel {
 
-class AccessibleTextBox : public QAccessibleWidget, public LineTextInterface {
+// A widget read as one line: Qt's widget interface with the text interface
+// of accessible_text.h over lineText(), which is also its value.
+class AccessibleLine : public QAccessibleWidget, public LineTextInterface {
 public:
-    explicit AccessibleTextBox(QLineEdit* box);
+    AccessibleLine(QWidget* widget, QAccessible::Role role);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
+
+    using LineTextInterface::text;
+};
+
+// A line a reader cannot edit: no cursor, and a selection it cannot change.
+class AccessibleFixedLine : public AccessibleLine {
+public:
+    using AccessibleLine::AccessibleLine;
+
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+};
+
+class AccessibleTextBox : public AccessibleLine {
+public:
+    explicit AccessibleTextBox(QLineEdit* box);
+
     QAccessible::State state() const override;
 
     QString lineText() const override;
@@ -47,17 +69,14 @@ public:
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
 
-    using LineTextInterface::text;
-
 private:
     QLineEdit* box() const;
 };
 
-class AccessibleList : public QAccessibleWidget, public LineTextInterface {
+class AccessibleList : public AccessibleFixedLine {
 public:
     explicit AccessibleList(QComboBox* list);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
     int childCount() const override;
@@ -67,11 +86,6 @@ public:
     QString lineText() const override;
     void selection(int selectionIndex, int* startOffset, int* endOffset) const override;
     int selectionCount() const override;
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint& point) const override;
 
@@ -81,26 +95,17 @@ private:
     QComboBox* list() const;
 };
 
-class AccessibleReadOnlyLines : public QAccessibleWidget, public LineTextInterface {
+class AccessibleReadOnlyLines : public AccessibleFixedLine {
 public:
     explicit AccessibleReadOnlyLines(QLabel* label);
 
-    void* interface_cast(QAccessible::InterfaceType type) override;
-    QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
 
     QString lineText() const override;
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
     QRect characterRect(int offset) const override;
     int offsetAtPoint(const QPoint&) const override { return -1; }
-
-    using LineTextInterface::text;
 
 private:
     QLabel* label() const;

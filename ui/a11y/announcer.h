@@ -22,9 +22,9 @@
 #include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 class QAccessibleInterface;
-class QWidget;
 
 namespace cambrel {
 

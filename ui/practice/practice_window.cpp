@@ -25,7 +25,6 @@
 #include "service/entry_rules.h"
 #include "service/generator.h"
 #include "ui/a11y/announcer.h"
-#include "ui/chart/chart_window.h"
 #include "ui/practice/window_entry.h"
 #include "ui/window/form1.h"
 #include "ui/window/window_placement.h"
@@ -216,7 +215,7 @@ void PracticeWindow::open()
 void PracticeWindow::placeBesideMain()
 {
     adjustSize();
-    placeBeside(*this, size(), {&main_, main_.chartWindow()}, belowFirst);
+    placeBeside(*this, size(), {&main_, main_.findChild<QWidget*>(QStringLiteral("frmChart"))}, belowFirst);
 }
 
 // Every change in the main window reaches it through one of its widgets'

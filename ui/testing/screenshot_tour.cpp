@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/chart/chart_window.h"
 #include "ui/window/form1.h"
 
 namespace cambrel {
@@ -52,10 +51,14 @@ bool saveBeside(QWidget& left, QWidget& right, const QString& folder, const QStr
 // The main window beside the sensitivity chart following it.
 bool saveWithChart(Form1& window, const QString& folder, const QString& file)
 {
-    ChartWindow& chart = window.openChart();
+    auto* item = window.findChild<QAction*>(QStringLiteral("mnuChart"));
+    if (item == nullptr) return false;
+    item->trigger();
+    auto* chart = window.findChild<QWidget*>(QStringLiteral("frmChart"));
+    if (chart == nullptr) return false;
     // The chart follows the boxes on the next turn of the event loop.
     QApplication::processEvents();
-    return saveBeside(window, chart, folder, file);
+    return saveBeside(window, *chart, folder, file);
 }
 
 // The practice window beside the main window's treasurer question a), with

@@ -11,12 +11,8 @@
 #include "core/form_design.h"
 #include "qt_bridge/qt_text.h"
 #include "service/practice_texts.h"
-#include "ui/a11y/accessible_factory.h"
-#include "ui/chart/chart_window.h"
-#include "ui/practice/practice_window.h"
-#include "ui/sheets/sheets_dialog.h"
 #include "ui/window/print_screen.h"
-#include "ui/window/solution_panel_picture.h"
+#include "ui/window/window_accessibility.h"
 #include "ui/window/window_look.h"
 
 // The icons live in a static library; their resource has to be pulled in.
@@ -36,11 +32,8 @@ QString menuCaption(ControlId id)
     return {};
 }
 
-// Made first: Cambrel's accessible interfaces have to be in place before
-// a screen reader can ask for the first widget's.
 QWidget* makeClientArea(QWidget* window)
 {
-    installAccessibleInterfaces();
     auto* client = new QWidget(window);
     client->setObjectName(QStringLiteral("clientArea"));
     QPalette palette = client->palette();
@@ -49,6 +42,14 @@ QWidget* makeClientArea(QWidget* window)
     client->setPalette(palette);
     client->setAutoFillBackground(true);
     return client;
+}
+
+// What a screen reader hears of the window, from the accessibility layer
+// the program set; nothing without one.
+std::unique_ptr<QObject> readerSupport(QWidget& window, const FormWidgets& widgets, QtPlatform& platform)
+{
+    WindowAccessibility* a11y = windowAccessibility();
+    return a11y ? a11y->supportWindow(window, widgets, platform) : nullptr;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ Form1::Form1(DateSource today, QWidget* parent)
       platform_(*this, std::move(today)),
       handlers_(controls_, platform_),
       router_(widgets_, controls_, handlers_, platform_),
-      reader_(*this, widgets_, platform_)
+      reader_(readerSupport(*this, widgets_, platform_))
 {
     initResources();
     setObjectName(QStringLiteral("Form1"));
@@ -97,14 +98,11 @@ void Form1::buildMenus()
     // The menu bar stays in the window, so the client area starts below it
     // on every desktop.
     menuBar()->setNativeMenuBar(false);
-    QMenu* file = menuBar()->addMenu(menuCaption(ControlId::mnuFile));
-    file->setObjectName(QStringLiteral("mnuFile"));
-    QAction* sheets = file->addAction(QStringLiteral("Exercise Sheets…"));
-    sheets->setObjectName(QStringLiteral("mnuSheets"));
-    connect(sheets, &QAction::triggered, this, [this] { openSheets(); });
-    QAction* exit = file->addAction(menuCaption(ControlId::mnuExit));
-    exit->setObjectName(QStringLiteral("mnuExit"));
-    connect(exit, &QAction::triggered, this, [] { QApplication::quit(); });
+    file_ = menuBar()->addMenu(menuCaption(ControlId::mnuFile));
+    file_->setObjectName(QStringLiteral("mnuFile"));
+    exit_ = file_->addAction(menuCaption(ControlId::mnuExit));
+    exit_->setObjectName(QStringLiteral("mnuExit"));
+    connect(exit_, &QAction::triggered, this, [] { QApplication::quit(); });
 
     QMenu* print = menuBar()->addMenu(menuCaption(ControlId::mnuPrint));
     print->setObjectName(QStringLiteral("mnuPrint"));
@@ -112,11 +110,13 @@ void Form1::buildMenus()
     screen->setObjectName(QStringLiteral("mnuScreen"));
     // Prints on the default printer, or says where the page went instead.
     connect(screen, &QAction::triggered, this, [this] { printScreenAndReport(*client_, *this); });
+}
 
-    QAction* chart = studyMenu()->addAction(QStringLiteral("Sensitivity Chart"));
-    chart->setObjectName(QStringLiteral("mnuChart"));
-    connect(chart, &QAction::triggered, this, [this] { openChart(); });
-    addPracticeItem(*this);
+QAction* Form1::addFileItem(const QString& caption)
+{
+    auto* item = new QAction(caption, file_);
+    file_->insertAction(exit_, item);
+    return item;
 }
 
 QMenu* Form1::studyMenu()
@@ -126,23 +126,6 @@ QMenu* Form1::studyMenu()
         study_->setObjectName(QStringLiteral("mnuStudy"));
     }
     return study_;
-}
-
-ChartWindow& Form1::openChart()
-{
-    if (!chart_) chart_ = new ChartWindow(*this);
-    chart_->open();
-    return *chart_;
-}
-
-// Built on first use, so start-up does not grow; kept afterwards with what
-// the instructor typed.
-void Form1::openSheets()
-{
-    if (!sheets_) sheets_ = new SheetsDialog(makeSolutionPanelPicture, this);
-    sheets_->show();
-    sheets_->raise();
-    sheets_->activateWindow();
 }
 
 // The client area below the menu bar opens at the designed place on the

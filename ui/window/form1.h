@@ -15,26 +15,26 @@
 //   EventRouter        widget signals, keys and focus -> the event driver's
 //                      rules (handlers/event_driver.h) -> handler events
 //   QtPlatform         message boxes, beep, today's date
-//   ScreenReaderSupport what a screen reader hears (screen_reader.h)
+//   the reader's part  what a screen reader hears, from the accessibility
+//                      layer the program set (window_accessibility.h)
 //
-// The window itself only adds the menus, the placement and the icon.
+// The window itself only adds the menus FILE and PRINT, the placement and
+// the icon. It knows no other window: the program's other faces add their
+// menu items to it (studyMenu, addFileItem) and open beside it.
 
 #include <QMainWindow>
 #include <memory>
 
 #include "handlers/form_handlers.h"
-#include "ui/a11y/screen_reader.h"
 #include "ui/window/event_router.h"
 #include "ui/window/form_widgets.h"
 #include "ui/window/qt_platform.h"
 #include "ui/window/widget_controls.h"
 
+class QAction;
 class QMenu;
 
 namespace cambrel {
-
-class SheetsDialog;
-class ChartWindow;
 
 class Form1 : public QMainWindow {
 public:
@@ -56,14 +56,8 @@ public:
     EventDriver& driver() { return router_.driver(); }
     CalendarDate today() { return platform_.today(); }
 
-    // "Sensitivity Chart": the chart window, built on the first call.
-    ChartWindow& openChart();
-    // The chart window once it has been opened, else nullptr.
-    ChartWindow* chartWindow() { return chart_; }
-
-    // The "Exercise Sheets…" dialog, built on first open; nullptr before.
-    SheetsDialog* sheetsDialog() const { return sheets_; }
-
+    // An item of the FILE menu, above Exit, which stays last.
+    QAction* addFileItem(const QString& caption);
     // The STUDY menu, right of PRINT, created on the first call.
     QMenu* studyMenu();
 
@@ -72,11 +66,11 @@ protected:
 
 private:
     void buildMenus();
-    void openSheets();
     void placeNearTopLeft();
 
     QWidget* client_;
-    SheetsDialog* sheets_ = nullptr;
+    QMenu* file_ = nullptr;
+    QAction* exit_ = nullptr;
     QMenu* study_ = nullptr;
     FormWidgets widgets_;
     WidgetControls controls_;
@@ -85,10 +79,8 @@ private:
     // Late, so it goes early: no widget event reaches the handlers while
     // the window is taken down.
     EventRouter router_;
-    ScreenReaderSupport reader_;
-    // A child window of this one, taken down with the other windows opened
-    // from the menus.
-    ChartWindow* chart_ = nullptr;
+    // Goes first of all: it follows the widgets and the platform.
+    std::unique_ptr<QObject> reader_;
 };
 
 }  // namespace cambrel

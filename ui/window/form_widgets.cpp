@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "core/form_design.h"
-#include "ui/a11y/accessibility.h"
 #include "ui/window/caption_label.h"
 #include "ui/window/list_box.h"
 #include "ui/window/shape_widgets.h"
 #include "ui/window/text_box.h"
+#include "ui/window/window_accessibility.h"
 #include "ui/window/window_look.h"
 
 namespace cambrel {
@@ -133,7 +133,7 @@ FormWidgets::FormWidgets(QWidget& client)
     }
     stackControls();
     orderTabs();
-    labelInputs(*this);
+    if (WindowAccessibility* a11y = windowAccessibility()) a11y->widgetsMade(*this);
     // The lists read as inputs, not as disabled boxes.
     for (ListRef list : {ctl::cboPaymentDays, ctl::cboExporter, ctl::cboImporter}) {
         if (auto* combo = qobject_cast<QComboBox*>(widget(list))) showAsField(*combo);

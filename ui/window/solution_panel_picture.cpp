@@ -7,13 +7,13 @@
 #include <memory>
 
 #include "core/form_design.h"
-#include "ui/a11y/accessible_factory.h"
+#include "ui/window/window_accessibility.h"
 
 namespace cambrel {
 
 SolutionPanelPicture::Paper::Paper()
 {
-    markAsPaper(*this);
+    if (WindowAccessibility* a11y = windowAccessibility()) a11y->paperMade(*this);
 }
 
 SolutionPanelPicture::SolutionPanelPicture() : widgets_(client_), controls_(widgets_)

@@ -26,7 +26,7 @@ public:
     PanelPicture picture();
 
 private:
-    // The panel's window, marked as paper before the panel's widgets are
+    // The panel's window, reported as paper before the panel's widgets are
     // made in it: nothing of it reaches a screen reader.
     struct Paper : QWidget {
         Paper();

@@ -10,9 +10,9 @@
 
 #include "core/form_design.h"
 #include "qt_bridge/qt_text.h"
-#include "ui/a11y/accessibility.h"
 #include "ui/window/caption_label.h"
 #include "ui/window/form_widgets.h"
+#include "ui/window/window_accessibility.h"
 
 namespace cambrel {
 namespace {
@@ -61,7 +61,7 @@ void WidgetControls::setCaption(Control c, std::string_view caption)
     if (auto* label = qobject_cast<CaptionLabel*>(w)) {
         label->showCaption(displayed(caption));
         refitPanel(c);
-        afterCaptionChange(widgets_, c);
+        if (WindowAccessibility* a11y = windowAccessibility()) a11y->captionChanged(widgets_, c);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         button->setText(withoutAccessKeys(displayed(caption)));
     } else if (auto* frame = qobject_cast<QGroupBox*>(w)) {
