@@ -454,7 +454,9 @@ void Generator::narrowRules(std::ostringstream& out) const
         << "@media screen and (max-width: " << (pixels(windowDesign.clientWidth) - 0.02) / 16 << "em) {\n"
         << "  #Form1 { width: auto; }\n"
         << "  #clientArea { width: auto; height: auto; padding-bottom: " << rem(margin) << "; }\n"
-        << "  .band { display: block; position: relative; overflow-x: auto; overflow-y: hidden; }\n";
+        << "  .band { display: block; position: relative; overflow-x: auto; overflow-y: hidden; }\n"
+        // The parity panel is text: it wraps rather than scroll sideways.
+        << "  .practice-body p.parity { white-space: pre-wrap; }\n";
     for (const Band& band : bands_) {
         const ControlDesign& lead = *band.lead;
         for (const ControlDesign* d : band.members) {

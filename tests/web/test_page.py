@@ -1178,6 +1178,10 @@ class Chart(PageTest):
             if width < 1200:
                 self.assertGreater(practice["top"], window["bottom"] - 1, width)
                 self.assertEqual(chart["left"], 0, width)
+            if width < 700:
+                # The parity panel's lines wrap on a narrow screen: all of
+                # the text is seen without scrolling sideways.
+                self.assertLessEqual(self.b.evaluate("lblParity.scrollWidth - lblParity.clientWidth"), 0, width)
             # Every text of the picture lies inside it, at every width.
             self.assertTrue(self.b.evaluate(
                 "(s => [...chartPicture.querySelectorAll('text')].every(t => (b => b.x >= -0.5 && b.y >= -0.5"
