@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "service/decimal_text.h"
+#include "service/chart_texts.h"
 
 namespace cambrel {
 namespace {
@@ -33,39 +33,6 @@ constexpr double lineFactor = 1.25;
 constexpr double baselineFactor = 0.97;
 constexpr double labelPadding = 2;
 constexpr double swatchWidth = 18;
-
-// A step of 1, 2 or 5 times a power of ten, at least a fifth of the span.
-double niceStep(double span)
-{
-    const double rough = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= rough) return m * power;
-    return 10 * power;
-}
-
-// The axis for figures from low to high: whole steps of 1, 2 or 5 times a
-// power of ten, with room around the figures; a flat line gets a band of
-// its own.
-AxisScale niceScale(double low, double high)
-{
-    if (!(low < high)) {
-        const double half = std::max(std::fabs(low) * 0.01, 1.0);
-        low -= half;
-        high += half;
-    }
-    const double step = niceStep(high - low);
-    const double from = std::floor(low / step) * step;
-    const double to = std::ceil(high / step) * step;
-    return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
-}
-
-// Enough decimals for ticks a fifth of the span apart.
-int decimalsFor(double span)
-{
-    if (!(span > 0) || span >= 10) return 0;
-    return std::clamp(1 - static_cast<int>(std::floor(std::log10(span / 5))), 0, 9);
-}
 
 double tickValue(const AxisScale& scale, int i)
 {
@@ -114,12 +81,10 @@ std::vector<LegendEntry> legendEntries(const ChartData& data, const Geometry& g)
     };
     for (std::size_t l = 0; l < data.lines.size(); ++l)
         add(LegendEntry::Symbol::Line, lineColours[l % lineColours.size()], data.lines[l].name);
-    add(LegendEntry::Symbol::Marker, markerColour, "Now: " + data.current.at.text);
-    if (data.parityForward) {
-        add(LegendEntry::Symbol::Parity, parityColour,
-            "Parity forward: " + significantText(*data.parityForward, 7, 40).value_or("0"));
-    }
-    if (!data.crossings.empty()) add(LegendEntry::Symbol::Crossing, markerColour, "Crossings");
+    add(LegendEntry::Symbol::Marker, markerColour, nowLegend(data));
+    if (auto parity = parityLegend(data)) add(LegendEntry::Symbol::Parity, parityColour, std::move(*parity));
+    if (!data.crossings.empty())
+        add(LegendEntry::Symbol::Crossing, markerColour, std::string(crossingsLegendCaption));
     return entries;
 }
 
@@ -203,11 +168,6 @@ std::string pathOf(const std::vector<std::array<double, 2>>& points)
 
 }  // namespace
 
-double plottedFigure(const Answer& answer)
-{
-    return answer.what == "annualizedYield" ? answer.value * 100 : answer.value;
-}
-
 double textWidth(std::string_view text, double fontSize)
 {
     int thousandths = 0;
@@ -247,50 +207,27 @@ ChartPicture drawChart(const ChartData& data, PictureSize size,
     const double width = picture.size.width, height = picture.size.height;
     if (data.points.empty()) return picture;
 
-    // The input's axis spans the range exactly; its ticks fall on whole
-    // steps when the range holds three to ten of them.
-    const double first = data.points.front().value, last = data.points.back().value;
-    AxisScale input{first, last > first ? last : first + 1, 5};
-    const double intervals = (input.to - input.from) / niceStep(input.to - input.from);
-    if (std::fabs(intervals - std::round(intervals)) < 1e-9 && intervals >= 3 && intervals <= 10)
-        input.ticks = static_cast<int>(std::lround(intervals)) + 1;
+    const AxisScale input = inputScale(data);
     picture.inputAxis.shown = true;
     picture.inputAxis.scale = input;
 
-    // Within the axis the figures stay put: it changes only when they leave
-    // it or take up less than half of it.
-    const bool yields = data.mode == Mode::Treasurers;
-    double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
-    for (const ChartLine& line : data.lines) {
-        const int a = line.axis == 1 ? 1 : 0;
-        for (const Answer& v : line.values) {
-            const double y = plottedFigure(v);
-            if (!std::isfinite(y)) continue;
-            low[a] = std::min(low[a], y);
-            high[a] = std::max(high[a], y);
-        }
-    }
     std::array<std::vector<std::string>, 2> valueTexts;
     double valueTextWidth[2] = {0, 0};
     for (int a = 0; a < 2; ++a) {
         PictureAxis& axis = picture.valueAxes[static_cast<std::size_t>(a)];
-        axis.shown = !data.axisTitles[a].empty() && std::isfinite(low[a]);
-        if (!axis.shown) continue;
-        const AxisScale nice = niceScale(low[a], high[a]);
-        const auto& keep = kept[static_cast<std::size_t>(a)];
-        const bool fits = keep && keep->ticks >= 2 && low[a] >= keep->from && high[a] <= keep->to &&
-                          (keep->to - keep->from) <= 2 * (nice.to - nice.from);
-        axis.scale = fits ? *keep : nice;
-        const int decimals = a == 0 && yields ? 2 : decimalsFor(axis.scale.to - axis.scale.from);
+        const auto shown = valueAxis(data, a, kept[static_cast<std::size_t>(a)]);
+        axis.shown = shown.has_value();
+        if (!shown) continue;
+        axis.scale = shown->scale;
         for (int i = 0; i < axis.scale.ticks; ++i) {
-            valueTexts[a].push_back(axisFigure(tickValue(axis.scale, i), decimals));
+            valueTexts[a].push_back(axisFigure(tickValue(axis.scale, i), shown->decimals));
             valueTextWidth[a] = std::max(valueTextWidth[a], textWidth(valueTexts[a].back(), g.fontSize));
         }
-        axis.title.text = data.axisTitles[a] + (a == 0 && yields ? " (%)" : "");
+        axis.title.text = shown->title;
     }
     std::vector<std::string> inputTexts;
     for (int i = 0; i < input.ticks; ++i)
-        inputTexts.push_back(axisFigure(tickValue(input, i), decimalsFor(input.to - input.from)));
+        inputTexts.push_back(axisFigure(tickValue(input, i), axisDecimals(input.to - input.from)));
     const double firstInputWidth = textWidth(inputTexts.front(), g.fontSize);
     const double lastInputWidth = textWidth(inputTexts.back(), g.fontSize);
 

@@ -8,9 +8,8 @@
 // them there. Every text and position is chosen here.
 //
 //   drawChart(data, size, kept)  the picture; the value axes keep the
-//                                scales in `kept` while the figures stay
-//                                inside them and fill half of them or more,
-//                                so a keystroke moves the lines, not the axes
+//                                scales in `kept` as valueAxis() does
+//                                (service/chart_scales.h)
 //   valueUnder(picture, x, y)    the input's value under a point of the plot
 //   nearestPoint(data, value)    the point of the data nearest a value
 //
@@ -27,6 +26,7 @@
 #include <vector>
 
 #include "service/chart_data.h"
+#include "service/chart_scales.h"
 
 namespace cambrel {
 
@@ -53,14 +53,6 @@ struct PictureSize {
     double width = 560;
     double height = 340;
     double fontSize = 11;  // the pixels of the picture's text
-};
-
-// What a value axis keeps from one drawing to the next.
-struct AxisScale {
-    double from = 0;
-    double to = 0;
-    int ticks = 0;  // tick marks from `from` to `to`, both ends included
-    friend bool operator==(const AxisScale&, const AxisScale&) = default;
 };
 
 // A text of the picture: its box, and where its baseline starts.
@@ -114,8 +106,6 @@ ChartPicture drawChart(const ChartData& data, PictureSize size,
 std::optional<double> valueUnder(const ChartPicture& picture, double x, double y);
 std::size_t nearestPoint(const ChartData& data, double value);
 
-// How a figure is drawn on its axis: yields in percent, amounts as they are.
-double plottedFigure(const Answer& answer);
 // The width of a text in the picture's face at a size, in pixels.
 double textWidth(std::string_view text, double fontSize);
 // An axis figure with `decimals` decimals and thousands separated: "250,000",

@@ -22,6 +22,11 @@ inline constexpr std::string_view saveImageCaption = "Save Image\u2026";
 inline constexpr std::string_view plotName = "Sensitivity chart";
 inline constexpr std::string_view tableName = "Plotted values";
 inline constexpr std::string_view parityName = "Interest-rate parity";
+// The legend's entry of the points where two lines cross.
+inline constexpr std::string_view crossingsLegendCaption = "Crossings";
+// The kinds of picture it can be saved as.
+inline constexpr std::string_view pngImageCaption = "PNG image (*.png)";
+inline constexpr std::string_view svgImageCaption = "SVG image (*.svg)";
 // The name a saved picture is offered under, without its ending.
 inline constexpr std::string_view imageFileName = "Cambrel sensitivity";
 // The range boxes take no longer text.

@@ -69,6 +69,10 @@ public:
     // The parity panel in one sentence, for a screen reader: its verdict,
     // or why there is no check. It changes only with the parity text.
     const std::string& paritySummary() const { return paritySummary_; }
+    // A face says the summary once the panel has stayed the same this long
+    // after a change: the figures change with every keystroke, the sentence
+    // once the typing rests.
+    static constexpr int paritySettleMs = 700;
     // The text alternative, one sentence a line; empty with no chart.
     std::string textAlternative() const;
     // The boxes the chart follows, after the window's rules.

@@ -336,7 +336,7 @@ val chartChanges()
 
 int paritySettleMs()
 {
-    return PageChart::paritySettleMs;
+    return SensitivityChart::paritySettleMs;
 }
 
 std::string imageName()

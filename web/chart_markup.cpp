@@ -51,10 +51,10 @@ void chartPanel(std::ostringstream& out)
         << "<span id=\"saveImageChoice\" class=\"menu-entries\" role=\"menu\" "
            "aria-labelledby=\"cmdSaveImage\" "
            "hidden>"
-        << "<button type=\"button\" id=\"mnuSavePng\" class=\"menu-entry\" role=\"menuitem\">PNG image "
-           "(*.png)"
+        << "<button type=\"button\" id=\"mnuSavePng\" class=\"menu-entry\" role=\"menuitem\">"
+        << escaped(pngImageCaption)
         << "</button><button type=\"button\" id=\"mnuSaveSvg\" class=\"menu-entry\" role=\"menuitem\">"
-        << "SVG image (*.svg)</button></span></span></div>\n"
+        << escaped(svgImageCaption) << "</button></span></span></div>\n"
         << "    <p id=\"lblChartMessage\"></p>\n"
         // The plot's text alternative is its description; the table shows
         // the same points as figures.

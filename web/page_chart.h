@@ -51,10 +51,9 @@ public:
     const ChartPicture* picture(PictureSize size);
 
     // The parity panel's sentence, said through the page's live region
-    // once the panel has stayed the same this long after a change, and
-    // only when it tells something new; the panel the chart opens with is
-    // not said.
-    static constexpr int paritySettleMs = 700;
+    // once the panel has stayed the same for
+    // SensitivityChart::paritySettleMs after a change, and only when it
+    // tells something new; the panel the chart opens with is not said.
     // Whether a change of the panel waits to be said: the page (re)starts
     // its timer.
     bool parityWaiting() const { return paritySaid_ && *paritySaid_ != chart_.paritySummary(); }

@@ -16,57 +16,22 @@
 #include <cmath>
 
 #include "qt_bridge/qt_text.h"
-#include "service/decimal_text.h"
+#include "service/chart_scales.h"
+#include "service/chart_texts.h"
 
 namespace cambrel {
 namespace {
 
-// Enough decimals on an axis for ticks a fifth of the span apart; printf
-// formats with "f" never show an exponent.
-QString fixedFormat(double span)
+// printf formats with "f" never show an exponent.
+QString fixedFormat(int decimals)
 {
-    int decimals = 0;
-    if (span > 0 && span < 10)
-        decimals = std::clamp(1 - static_cast<int>(std::floor(std::log10(span / 5))), 0, 9);
     return QStringLiteral("%.") + QString::number(decimals) + QStringLiteral("f");
 }
 
-// The axis' range and ticks for figures from low to high: whole steps of
-// 1, 2 or 5 times a power of ten, four to ten of them, with room around the
-// figures; a flat line gets a band of its own. Figures that move a little
-// keep the same axis.
-struct AxisSpan {
-    double from;
-    double to;
-    int ticks;
-};
-// A step of 1, 2 or 5 times a power of ten, at least a fifth of the span.
-double niceStep(double span)
+void setAxis(QValueAxis* axis, const AxisScale& scale, const QString& format, const QString& title)
 {
-    const double rough = span / 5;
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (double m : {1.0, 2.0, 5.0})
-        if (m * power >= rough) return m * power;
-    return 10 * power;
-}
-
-AxisSpan niceSpan(double low, double high)
-{
-    if (!(low < high)) {
-        const double half = std::max(std::fabs(low) * 0.01, 1.0);
-        low -= half;
-        high += half;
-    }
-    const double step = niceStep(high - low);
-    const double from = std::floor(low / step) * step;
-    const double to = std::ceil(high / step) * step;
-    return {from, to, static_cast<int>(std::lround((to - from) / step)) + 1};
-}
-
-void setAxis(QValueAxis* axis, double from, double to, int ticks, const QString& format, const QString& title)
-{
-    if (axis->min() != from || axis->max() != to) axis->setRange(from, to);
-    if (axis->tickCount() != ticks) axis->setTickCount(ticks);
+    if (axis->min() != scale.from || axis->max() != scale.to) axis->setRange(scale.from, scale.to);
+    if (axis->tickCount() != scale.ticks) axis->setTickCount(scale.ticks);
     if (axis->labelFormat() != format) axis->setLabelFormat(format);
     if (axis->titleText() != title) axis->setTitleText(title);
 }
@@ -94,11 +59,6 @@ void setText(QGraphicsSimpleTextItem* item, const QString& text)
 }
 
 }  // namespace
-
-double plotted(const Answer& answer)
-{
-    return answer.what == "annualizedYield" ? answer.value * 100 : answer.value;
-}
 
 ChartPlot::ChartPlot(QWidget* parent)
     : QChartView(new QChart, parent),
@@ -159,7 +119,6 @@ void ChartPlot::draw(const ChartData& chartData)
     xs_.clear();
     for (const ChartPoint& p : chartData.points) xs_.push_back(p.value);
 
-    double low[2] = {INFINITY, INFINITY}, high[2] = {-INFINITY, -INFINITY};
     for (std::size_t l = 0; l < chartData.lines.size(); ++l) {
         const ChartLine& line = chartData.lines[l];
         QLineSeries* s = lines_[static_cast<qsizetype>(l)];
@@ -171,57 +130,40 @@ void ChartPlot::draw(const ChartData& chartData)
         }
         QList<QPointF> points;
         points.reserve(static_cast<qsizetype>(line.values.size()));
-        for (std::size_t i = 0; i < line.values.size(); ++i) {
-            const double y = plotted(line.values[i]);
-            points.append({xs_[i], y});
-            low[line.axis] = std::min(low[line.axis], y);
-            high[line.axis] = std::max(high[line.axis], y);
-        }
+        for (std::size_t i = 0; i < line.values.size(); ++i)
+            points.append({xs_[i], plottedFigure(line.values[i])});
         // A line the edit did not move is left as it is: replacing its
         // points rebuilds its path and its outline for the pointer.
         if (s->points() != points) s->replace(points);
         setName(s, qs(line.name));
     }
-    const double first = chartData.points.front().value, last = chartData.points.back().value;
-    // The input's axis spans the range exactly; its ticks fall on whole
-    // steps when the range holds a whole number of them.
-    const double intervals = last > first ? (last - first) / niceStep(last - first) : 0;
-    const bool whole =
-        std::fabs(intervals - std::round(intervals)) < 1e-9 && intervals >= 3 && intervals <= 10;
-    setAxis(axisX_, first, last, whole ? static_cast<int>(std::lround(intervals)) + 1 : 5,
-            fixedFormat(last - first), qs(chartData.parameterName));
-    const bool yields = chartData.mode == Mode::Treasurers;
+    const AxisScale input = inputScale(chartData);
+    setAxis(axisX_, input, fixedFormat(axisDecimals(input.to - input.from)), qs(chartData.parameterName));
     for (int a = 0; a < 2; ++a) {
         QValueAxis* axis = a == 0 ? axisY_ : axisY2_;
         const bool shown = !chartData.axisTitles[a].empty();
         if (axis->isVisible() != shown) axis->setVisible(shown);
-        if (!std::isfinite(low[a])) continue;
-        // Within the axis the figures stay put: it changes only when they
-        // leave it or take up less than half of it.
-        const AxisSpan nice = niceSpan(low[a], high[a]);
-        const bool fits = low[a] >= axis->min() && high[a] <= axis->max() &&
-                          (axis->max() - axis->min()) <= 2 * (nice.to - nice.from);
-        const double from = fits ? axis->min() : nice.from, to = fits ? axis->max() : nice.to;
-        const int ticks = fits ? axis->tickCount() : nice.ticks;
-        setAxis(axis, from, to, ticks, a == 0 && yields ? QStringLiteral("%.2f") : fixedFormat(to - from),
-                qs(chartData.axisTitles[a] + (a == 0 && yields ? " (%)" : "")));
+        auto& kept = valueScales_[static_cast<std::size_t>(a)];
+        if (const auto v = valueAxis(chartData, a, kept)) {
+            kept = v->scale;
+            setAxis(axis, v->scale, fixedFormat(v->decimals), qs(v->title));
+        }
     }
 
     const double top = axisY_->max(), bottom = axisY_->min();
     current_->replace({{chartData.current.at.value, bottom}, {chartData.current.at.value, top}});
-    setName(current_, qs("Now: " + chartData.current.at.text));
+    setName(current_, qs(nowLegend(chartData)));
     parity_->setVisible(chartData.parityForward.has_value());
-    if (chartData.parityForward) {
+    if (const auto parityText = parityLegend(chartData)) {
         parity_->replace({{*chartData.parityForward, bottom}, {*chartData.parityForward, top}});
-        setName(parity_,
-                qs("Parity forward: " + significantText(*chartData.parityForward, 7, 40).value_or("0")));
+        setName(parity_, qs(*parityText));
     }
 
     setLabels(valueLabels_, static_cast<qsizetype>(chartData.lines.size()));
     for (std::size_t l = 0; l < chartData.lines.size(); ++l) {
         Label& label = valueLabels_[static_cast<qsizetype>(l)];
         setText(label.item, qs(chartData.current.values[l].text));
-        label.at = {chartData.current.at.value, plotted(chartData.current.values[l])};
+        label.at = {chartData.current.at.value, plottedFigure(chartData.current.values[l])};
         label.series = lines_[static_cast<qsizetype>(l)];
     }
     QList<QPointF> crossingPoints;
@@ -229,13 +171,13 @@ void ChartPlot::draw(const ChartData& chartData)
     for (std::size_t i = 0; i < chartData.crossings.size(); ++i) {
         const ChartCrossing& x = chartData.crossings[i];
         Label& label = crossingLabels_[static_cast<qsizetype>(i)];
-        label.at = {x.at.value, plotted(x.firstValue)};
+        label.at = {x.at.value, plottedFigure(x.firstValue)};
         label.series = crossings_;
         setText(label.item, qs(x.at.text));
         crossingPoints.append(label.at);
     }
     crossings_->replace(crossingPoints);
-    setName(crossings_, QStringLiteral("Crossings"));
+    setName(crossings_, qs(crossingsLegendCaption));
     // The legend names the crossings and the parity forward only when they
     // are drawn.
     for (QLegendMarker* m : c->legend()->markers(crossings_)) m->setVisible(!crossingPoints.isEmpty());

@@ -12,17 +12,18 @@
 //
 // A keystroke redraws the whole chart, so draw() changes only what differs:
 // the series' points are replaced in place, and the axes keep their ranges
-// (rounded out to whole tick steps) and texts while the figures stay inside
-// them, which spares Qt Charts the text layout of every tick label.
+// and texts while the figures fit them (service/chart_scales.h), which
+// spares Qt Charts the text layout of every tick label.
 //   onHover(i)      the point nearest the pointer, while over the plot
 //   onClick(x)      the input's value under a left click on the plot
 
 #include <QChartView>
 #include <QList>
+#include <array>
 #include <functional>
 #include <optional>
 
-#include "service/chart_data.h"
+#include "service/chart_scales.h"
 
 class QLineSeries;
 class QScatterSeries;
@@ -70,9 +71,8 @@ private:
     QList<Label> valueLabels_;     // each line's figure at the current value
     QList<Label> crossingLabels_;  // the input's value at each crossing
     std::vector<double> xs_;       // the points' input values
+    // The value axes' last scales, kept while the figures fit them.
+    std::array<std::optional<AxisScale>, 2> valueScales_;
 };
-
-// How a figure is drawn on its axis: yields in percent, amounts as they are.
-double plotted(const Answer& answer);
 
 }  // namespace cambrel

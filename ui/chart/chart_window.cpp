@@ -31,6 +31,7 @@
 
 #include "core/scenario.h"
 #include "qt_bridge/qt_text.h"
+#include "service/chart_texts.h"
 #include "service/parity.h"
 #include "sheets/folder_file.h"
 #include "ui/a11y/accessible_factory.h"
@@ -49,10 +50,6 @@ QString title()
 {
     return QStringLiteral("Cambrel");
 }
-
-// How long the parity panel stays the same before its change is said: the
-// figures change with every keystroke, the sentence once the typing rests.
-constexpr int paritySettleMs = 700;
 
 // The label in front of an input names it for a screen reader too.
 QLabel* labelFor(const QString& text, QWidget* input, const QString& name)
@@ -126,14 +123,14 @@ ChartWindow::ChartWindow(Form1& form)
              [&form](Field field, const std::string& text) { return enterAsTyped(form, field, text); })
 {
     setObjectName(QStringLiteral("frmChart"));
-    setWindowTitle(QStringLiteral("Cambrel: Sensitivity"));
+    setWindowTitle(qs(chartTitle));
     setWindowIcon(form.windowIcon());
     buildControls();
     chart_.setListener([this](unsigned changes) { draw(changes); });
     form_.handlers().addRebuildListener([this] { follow(); });
     follow();
     paritySettled_.setSingleShot(true);
-    paritySettled_.setInterval(paritySettleMs);
+    paritySettled_.setInterval(SensitivityChart::paritySettleMs);
     connect(&paritySettled_, &QTimer::timeout, this, [this] { announceParity(); });
 }
 
@@ -150,30 +147,30 @@ void ChartWindow::buildControls()
     txtRangeHigh_ = new QLineEdit;
     txtRangeHigh_->setObjectName(QStringLiteral("txtRangeHigh"));
     for (QLineEdit* box : {txtRangeLow_, txtRangeHigh_}) {
-        box->setMaxLength(12);
+        box->setMaxLength(rangeBoxLength);
         // Room for a range such as 0.000001234 without scrolling.
         box->setMinimumWidth(box->fontMetrics().horizontalAdvance(QStringLiteral("0.000001234")) + 12);
         box->setMaximumWidth(100);
         box->setAlignment(Qt::AlignRight);
     }
-    cmdDefaultRange_ = new QPushButton(QStringLiteral("Default Range"));
+    cmdDefaultRange_ = new QPushButton(qs(defaultRangeCaption));
     cmdDefaultRange_->setObjectName(QStringLiteral("cmdDefaultRange"));
-    chkShowTable_ = new QCheckBox(QStringLiteral("Show as Table"));
+    chkShowTable_ = new QCheckBox(qs(showTableCaption));
     chkShowTable_->setObjectName(QStringLiteral("chkShowTable"));
-    cmdPrint_ = new QPushButton(QStringLiteral("Print"));
+    cmdPrint_ = new QPushButton(qs(printCaption));
     cmdPrint_->setObjectName(QStringLiteral("cmdPrint"));
-    cmdSaveImage_ = new QPushButton(QStringLiteral("Save Image…"));
+    cmdSaveImage_ = new QPushButton(qs(saveImageCaption));
     cmdSaveImage_->setObjectName(QStringLiteral("cmdSaveImage"));
 
     lblMessage_ = new QLabel;
     lblMessage_->setObjectName(QStringLiteral("lblChartMessage"));
     lblMessage_->setWordWrap(true);
     plot_ = new ChartPlot;
-    plot_->setAccessibleName(QStringLiteral("Sensitivity chart"));
+    plot_->setAccessibleName(qs(plotName));
     plot_->setMinimumSize(560, 340);
     table_ = new QTableWidget;
     table_->setObjectName(QStringLiteral("tblValues"));
-    table_->setAccessibleName(QStringLiteral("Plotted values"));
+    table_->setAccessibleName(qs(tableName));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->verticalHeader()->setVisible(false);
     views_ = new QStackedWidget;
@@ -200,7 +197,7 @@ void ChartWindow::buildControls()
     lblParity_->setMargin(6);
     // A read-only text of its own, after the plot in the Tab order.
     lblParity_->setFocusPolicy(Qt::TabFocus);
-    lblParity_->setAccessibleName(QStringLiteral("Interest-rate parity"));
+    lblParity_->setAccessibleName(qs(parityName));
     announcer_ = new Announcer(*this);
     lblParityNote_ = new QLabel(qs(parityPrecisionNote));
     lblParityNote_->setObjectName(QStringLiteral("lblParityNote"));
@@ -208,11 +205,11 @@ void ChartWindow::buildControls()
     // Two rows, so that the window fits beside the main window on a screen
     // of 1600 pixels with every control whole.
     auto* controls = new QHBoxLayout;
-    controls->addWidget(labelFor(QStringLiteral("Input:"), cboParameter_, QStringLiteral("lblParameter")));
+    controls->addWidget(labelFor(qs(parameterCaption), cboParameter_, QStringLiteral("lblParameter")));
     controls->addWidget(cboParameter_);
-    controls->addWidget(labelFor(QStringLiteral("From:"), txtRangeLow_, QStringLiteral("lblRangeLow")));
+    controls->addWidget(labelFor(qs(rangeLowCaption), txtRangeLow_, QStringLiteral("lblRangeLow")));
     controls->addWidget(txtRangeLow_);
-    controls->addWidget(labelFor(QStringLiteral("To:"), txtRangeHigh_, QStringLiteral("lblRangeHigh")));
+    controls->addWidget(labelFor(qs(rangeHighCaption), txtRangeHigh_, QStringLiteral("lblRangeHigh")));
     controls->addWidget(txtRangeHigh_);
     controls->addWidget(cmdDefaultRange_);
     controls->addStretch();
@@ -416,12 +413,13 @@ void ChartWindow::saveImage()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     QString filter;
     QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Save Image"), QDir(folder).filePath(QStringLiteral("Cambrel sensitivity.png")),
-        QStringLiteral("PNG image (*.png);;SVG image (*.svg)"), &filter, QFileDialog::DontConfirmOverwrite);
+        this, QStringLiteral("Save Image"), QDir(folder).filePath(qs(imageFileName) + QStringLiteral(".png")),
+        qs(pngImageCaption) + QStringLiteral(";;") + qs(svgImageCaption), &filter,
+        QFileDialog::DontConfirmOverwrite);
     if (path.isEmpty()) return;
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != QLatin1String("png") && suffix != QLatin1String("svg"))
-        path += filter.startsWith(QLatin1String("SVG")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+        path += filter == qs(svgImageCaption) ? QStringLiteral(".svg") : QStringLiteral(".png");
     saveImageAs(path);
 }
 

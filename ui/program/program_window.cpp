@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <utility>
 
+#include "qt_bridge/qt_text.h"
+#include "service/chart_texts.h"
 #include "ui/a11y/reader_setup.h"
 #include "ui/chart/chart_window.h"
 #include "ui/practice/practice_window.h"
@@ -32,7 +34,7 @@ ProgramWindow::ProgramWindow(DateSource today, QWidget* parent)
     sheets->setObjectName(QStringLiteral("mnuSheets"));
     connect(sheets, &QAction::triggered, this, [this] { openSheets(); });
 
-    QAction* chart = studyMenu()->addAction(QStringLiteral("Sensitivity Chart"));
+    QAction* chart = studyMenu()->addAction(qs(chartMenuCaption));
     chart->setObjectName(QStringLiteral("mnuChart"));
     connect(chart, &QAction::triggered, this, [this] { openChart(); });
     addPracticeItem(*this);
