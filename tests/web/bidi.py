@@ -21,7 +21,7 @@ import time
 
 import websocket  # Debian's python3-websocket
 
-from cdp import CTRL, SHIFT
+from cdp import CTRL, SHIFT, PageDriver, fixed_clock_function
 
 # Key names of the tests -> WebDriver's key values.
 _KEYS = {
@@ -63,7 +63,7 @@ _PREFERENCES = {
 }
 
 
-class Firefox:
+class Firefox(PageDriver):
     """One headless firefox-esr with one tab, driven over its BiDi socket."""
 
     name = "firefox"
@@ -146,21 +146,6 @@ class Firefox:
             raise RuntimeError("%s: %s" % (expression, details.get("text", details)))
         return json.loads(result["result"]["value"])
 
-    def wait_for(self, expression, timeout=10):
-        """Polls until the expression is true. Just after a navigation the
-        old or a blank document may still answer, where the page's names
-        are not defined yet: an error counts as not yet."""
-        deadline = time.monotonic() + timeout
-        last_error = None
-        while time.monotonic() < deadline:
-            try:
-                if self.evaluate(expression):
-                    return
-            except RuntimeError as error:
-                last_error = error
-            time.sleep(0.02)
-        raise AssertionError("timed out waiting for %s%s" % (expression, f" ({last_error})" if last_error else ""))
-
     def set_viewport(self, width, height, scale=1):
         """The page's viewport in CSS pixels, drawn at `scale` device pixels
         each: 2 is what a browser zoom of 200 % does."""
@@ -171,13 +156,7 @@ class Firefox:
     def fix_clock(self, year, month, day):
         """Pages loaded from now on see this date as today (at 10:00 local
         time); returns what unfix_clock needs."""
-        script = ("() => { const Real = Date; const fixed = new Real(%d, %d, %d, 10, 0, 0).getTime();"
-                  " const start = Real.now();"
-                  " const now = () => fixed + (Real.now() - start);"
-                  " function Fixed(...a) { if (!new.target) return new Real(now()).toString();"
-                  " return a.length ? new Real(...a) : new Real(now()); }"
-                  " Fixed.prototype = Real.prototype; Fixed.now = now; Fixed.UTC = Real.UTC;"
-                  " Fixed.parse = Real.parse; globalThis.Date = Fixed; }" % (year, month - 1, day))
+        script = fixed_clock_function(year, month, day)
         return self._send("script.addPreloadScript", {"functionDeclaration": script})["script"]
 
     def unfix_clock(self, identifier):
@@ -209,29 +188,11 @@ class Firefox:
         actions += [{"type": "keyUp", "value": k} for k in reversed(held)]
         self._keys(actions)
 
-    def type(self, text):
-        for ch in text:
-            self.key(ch)
-
-    def center_of(self, element_id):
-        box = self.evaluate(
-            "(() => { const e = document.getElementById(%s);"
-            " e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
-            " const r = e.getBoundingClientRect();"
-            " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
-            % json.dumps(element_id))
-        if box[2] <= 0 or box[3] <= 0:
-            raise AssertionError(element_id + " is not on screen")
-        return box[0], box[1]
-
     def click_at(self, x, y):
         pointer = {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},
                    "actions": [{"type": "pointerMove", "x": int(round(x)), "y": int(round(y))},
                                {"type": "pointerDown", "button": 0}, {"type": "pointerUp", "button": 0}]}
         self._send("input.performActions", {"context": self.context, "actions": [pointer]})
-
-    def click(self, element_id):
-        self.click_at(*self.center_of(element_id))
 
     def move_to(self, x, y):
         pointer = {"type": "pointer", "id": "mouse", "parameters": {"pointerType": "mouse"},

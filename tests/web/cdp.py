@@ -96,7 +96,57 @@ class Site:
         self.server.server_close()
 
 
-class Chromium:
+def fixed_clock_function(year, month, day):
+    """A function that makes the page's Date see this day as today, at 10:00
+    local time, the clock running on from there."""
+    return ("() => { const Real = Date; const fixed = new Real(%d, %d, %d, 10, 0, 0).getTime();"
+            " const start = Real.now();"
+            " const now = () => fixed + (Real.now() - start);"
+            " function Fixed(...a) { if (!new.target) return new Real(now()).toString();"
+            " return a.length ? new Real(...a) : new Real(now()); }"
+            " Fixed.prototype = Real.prototype; Fixed.now = now; Fixed.UTC = Real.UTC;"
+            " Fixed.parse = Real.parse; globalThis.Date = Fixed; }" % (year, month - 1, day))
+
+
+class PageDriver:
+    """What both browsers' drivers do alike, on their own evaluate, key and
+    click_at."""
+
+    def wait_for(self, expression, timeout=10):
+        """Polls until the expression is true. Just after a navigation the
+        old or a blank document may still answer, where the page's names
+        are not defined yet: an error counts as not yet."""
+        deadline = time.monotonic() + timeout
+        last_error = None
+        while time.monotonic() < deadline:
+            try:
+                if self.evaluate(expression):
+                    return
+            except RuntimeError as error:
+                last_error = error
+            time.sleep(0.02)
+        raise AssertionError("timed out waiting for %s%s" % (expression, f" ({last_error})" if last_error else ""))
+
+    def type(self, text):
+        for ch in text:
+            self.key(ch)
+
+    def center_of(self, element_id):
+        box = self.evaluate(
+            "(() => { const e = document.getElementById(%s);"
+            " e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
+            " const r = e.getBoundingClientRect();"
+            " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
+            % json.dumps(element_id))
+        if box[2] <= 0 or box[3] <= 0:
+            raise AssertionError(element_id + " is not on screen")
+        return box[0], box[1]
+
+    def click(self, element_id):
+        self.click_at(*self.center_of(element_id))
+
+
+class Chromium(PageDriver):
     """One headless chromium with one page, driven over its DevTools socket."""
 
     name = "chromium"
@@ -181,21 +231,6 @@ class Chromium:
             raise RuntimeError("%s: %s" % (expression, result["exceptionDetails"]))
         return result["result"].get("value")
 
-    def wait_for(self, expression, timeout=10):
-        """Polls until the expression is true. Just after a navigation the
-        old or a blank document may still answer, where the page's names
-        are not defined yet: an error counts as not yet."""
-        deadline = time.monotonic() + timeout
-        last_error = None
-        while time.monotonic() < deadline:
-            try:
-                if self.evaluate(expression):
-                    return
-            except RuntimeError as error:
-                last_error = error
-            time.sleep(0.02)
-        raise AssertionError("timed out waiting for %s%s" % (expression, f" ({last_error})" if last_error else ""))
-
     def set_viewport(self, width, height, scale=1):
         """The page's viewport in CSS pixels, drawn at `scale` device pixels
         each: 2 is what a browser zoom of 200 % does."""
@@ -208,13 +243,7 @@ class Chromium:
     def fix_clock(self, year, month, day):
         """Pages loaded from now on see this date as today (at 10:00 local
         time); returns what unfix_clock needs."""
-        script = ("(() => { const Real = Date; const fixed = new Real(%d, %d, %d, 10, 0, 0).getTime();"
-                  " const start = Real.now();"
-                  " const now = () => fixed + (Real.now() - start);"
-                  " function Fixed(...a) { if (!new.target) return new Real(now()).toString();"
-                  " return a.length ? new Real(...a) : new Real(now()); }"
-                  " Fixed.prototype = Real.prototype; Fixed.now = now; Fixed.UTC = Real.UTC;"
-                  " Fixed.parse = Real.parse; globalThis.Date = Fixed; })()" % (year, month - 1, day))
+        script = "(%s)()" % fixed_clock_function(year, month, day)
         return self.call("Page.addScriptToEvaluateOnNewDocument", {"source": script})["identifier"]
 
     def unfix_clock(self, identifier):
@@ -253,28 +282,10 @@ class Chromium:
                                              "windowsVirtualKeyCode": vk, "nativeVirtualKeyCode": vk,
                                              "modifiers": modifiers})
 
-    def type(self, text):
-        for ch in text:
-            self.key(ch)
-
-    def center_of(self, element_id):
-        box = self.evaluate(
-            "(() => { const e = document.getElementById(%s);"
-            " e.scrollIntoView({block: 'nearest', inline: 'nearest'});"
-            " const r = e.getBoundingClientRect();"
-            " return [r.left + r.width / 2, r.top + r.height / 2, r.width, r.height]; })()"
-            % json.dumps(element_id))
-        if box[2] <= 0 or box[3] <= 0:
-            raise AssertionError(element_id + " is not on screen")
-        return box[0], box[1]
-
     def click_at(self, x, y):
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent",
                       {"type": kind, "x": x, "y": y, "button": "left", "buttons": 1, "clickCount": 1})
-
-    def click(self, element_id):
-        self.click_at(*self.center_of(element_id))
 
     def move_to(self, x, y):
         self.call("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y, "button": "none"})
