@@ -264,10 +264,15 @@ std::optional<std::size_t> EventDriver::firstRefused(TextBoxRef box, std::string
 bool EventDriver::enterAsTyped(TextBoxRef box, std::string_view text)
 {
     if (!fitsTypingLimit(box, characterCount(text)) || firstRefused(box, text)) return false;
+    enterChecked(box, text);
+    return true;
+}
+
+void EventDriver::enterChecked(TextBoxRef box, std::string_view text)
+{
     handlers_.gotFocus(box);
     controls_.setText(box, text);
     handlers_.lostFocus(box);
-    return true;
 }
 
 void EventDriver::chooseAsStudent(ListRef list, int index)

@@ -132,6 +132,10 @@ public:
     // character or the text is too long), then its Change and focus-loss
     // rules. Returns whether it went in.
     bool enterAsTyped(TextBoxRef box, std::string_view text);
+    // The same once the caller has walked `text` through the key rules
+    // and the typing limit itself (firstRefused): written, then the box
+    // left, with no second walk.
+    void enterChecked(TextBoxRef box, std::string_view text);
     // The list item chosen as the student chooses it: the list reached, the
     // item selected, the list left.
     void chooseAsStudent(ListRef list, int index);

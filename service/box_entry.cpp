@@ -24,7 +24,7 @@ std::optional<std::string> enterAsTyped(EventDriver& driver, Field field, const 
     }
     if (controlKind(info.control.id) != ControlKind::TextBox) return "'" + text + "' cannot be typed there";
     if (auto reason = typingRefusal(driver, info, text)) return reason;
-    driver.enterAsTyped(TextBoxRef{info.control.id, info.control.index}, text);
+    driver.enterChecked(TextBoxRef{info.control.id, info.control.index}, text);
     return std::nullopt;
 }
 

@@ -80,7 +80,7 @@ std::optional<EntryError> typeInto(MemoryControls& controls, EventDriver& driver
                                                       " takes (month/day/year)"};
     }
     controls.setFocus(info.control);
-    driver.enterAsTyped(TextBoxRef{info.control.id, info.control.index}, text);
+    driver.enterChecked(TextBoxRef{info.control.id, info.control.index}, text);
     return std::nullopt;
 }
 
